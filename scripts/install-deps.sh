@@ -1,0 +1,23 @@
+#!/usr/bin/env bash
+# Installs the Debian packages the game, its tests and its content pipeline need,
+# asking apt only for the ones that are missing.
+set -euo pipefail
+
+packages=(
+  build-essential cmake pkg-config ccache
+  libsdl2-dev libgl1-mesa-dev libgl1-mesa-dri
+  libstb-dev libfluidsynth-dev timgm6mb-soundfont zlib1g-dev fonts-dejavu-core
+  libgtest-dev libgmock-dev libbenchmark-dev xvfb xauth
+)
+
+missing=()
+for p in "${packages[@]}"; do
+  dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
+done
+[ ${#missing[@]} -eq 0 ] && exit 0
+
+echo "Installing: ${missing[*]}"
+sudo_cmd=()
+[ "$(id -u)" -ne 0 ] && sudo_cmd=(sudo)
+"${sudo_cmd[@]}" apt-get update -qq
+DEBIAN_FRONTEND=noninteractive "${sudo_cmd[@]}" apt-get install -y -qq --no-install-recommends "${missing[@]}"
