@@ -52,8 +52,9 @@ bool GlDevice::AllocateTargets(std::string& error)
         error = "the back buffer needs a positive size";
         return false;
     }
-    return backBuffer_.Allocate(params_.width, params_.height, true, error)
-           && presented_.Allocate(params_.width, params_.height, false, error);
+    return backBuffers_[0].Allocate(params_.width, params_.height, true, error)
+           && backBuffers_[1].Allocate(params_.width, params_.height, false, error, &backBuffers_[0])
+           && readBack_.Allocate(params_.width, params_.height, false, error);
 }
 
 void GlDevice::ResetState()
@@ -99,7 +100,7 @@ void GlDevice::Flush()
 void GlDevice::ApplyDirtyState(VertexFormat format)
 {
     if (dirty_ & DirtyProgram) {
-        backBuffer_.Bind();
+        backBuffers_[drawing_].Bind();
         scene_.Use();
         glBindSampler(0, sampler_);
         glActiveTexture(GL_TEXTURE0);
@@ -138,7 +139,7 @@ void GlDevice::ApplyDirtyState(VertexFormat format)
 void GlDevice::Clear(uint32_t flags, PackedColor color, float z)
 {
     Flush();
-    backBuffer_.Bind();
+    backBuffers_[drawing_].Bind();
     GLbitfield mask = 0;
     if (flags & ClearTarget) {
         glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
@@ -159,27 +160,27 @@ void GlDevice::Clear(uint32_t flags, PackedColor color, float z)
 void GlDevice::Present()
 {
     Flush();
-    gamma_.Run(backBuffer_, presented_);
-    ShowInWindow();
+    ShowInWindow(backBuffers_[drawing_]);
     window_.Swap();
     framePresented_ = true;
+    drawing_ ^= 1;
     dirty_ = DirtyAll;
 }
 
-void GlDevice::ShowInWindow()
+void GlDevice::ShowInWindow(const GlRenderTarget& frame)
 {
     int windowWidth = 0, windowHeight = 0;
     window_.DrawableSize(windowWidth, windowHeight);
-    glBindFramebuffer(GL_READ_FRAMEBUFFER, presented_.Framebuffer());
-    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
-    glViewport(0, 0, windowWidth, windowHeight);
-    glClearColor(0.0f, 0.0f, 0.0f, 1.0f);
-    glClear(GL_COLOR_BUFFER_BIT);
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
     PixelRect r = LetterboxRect(params_.width, params_.height, windowWidth, windowHeight);
+    if (r != PixelRect{0, 0, windowWidth, windowHeight}) {
+        glViewport(0, 0, windowWidth, windowHeight);
+        glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
+        glClearColor(0.0f, 0.0f, 0.0f, 1.0f);
+        glClear(GL_COLOR_BUFFER_BIT);
+    }
     bool sameSize = r.width == params_.width && r.height == params_.height;
-    // The frame's top row is its row 0; the window's is its last.
-    glBlitFramebuffer(0, 0, params_.width, params_.height, r.x, r.y + r.height, r.x + r.width, r.y,
-                      GL_COLOR_BUFFER_BIT, sameSize ? GL_NEAREST : GL_LINEAR);
+    gamma_.Run(frame, r, true, !sameSize);
 }
 
 bool GlDevice::ReadPixels(Image& out)
@@ -189,10 +190,11 @@ bool GlDevice::ReadPixels(Image& out)
     out.width = params_.width;
     out.height = params_.height;
     out.rgba.resize(static_cast<size_t>(out.width) * out.height * 4);
-    glBindFramebuffer(GL_READ_FRAMEBUFFER, presented_.Framebuffer());
+    readBack_.Bind();
+    gamma_.Run(backBuffers_[drawing_ ^ 1], {0, 0, out.width, out.height}, false, false);
     glPixelStorei(GL_PACK_ALIGNMENT, 1);
     glReadPixels(0, 0, out.width, out.height, GL_RGBA, GL_UNSIGNED_BYTE, out.rgba.data());
-    dirty_ |= DirtyProgram;
+    dirty_ = DirtyAll;
     return true;
 }
 

@@ -1,7 +1,9 @@
 #pragma once
 // The Device on OpenGL 3.3 core. A frame is drawn into an offscreen back
 // buffer of the presentation size; Present passes it through the gamma ramp
-// and shows it in the window, scaled to fit with black bars.
+// and shows it in the window, scaled to fit with black bars. Two back buffers
+// take turns (sharing one depth buffer), so the frame last shown can still be
+// read back while the next one is drawn.
 // Destroy the device before its window: its OpenGL objects live in the
 // window's context.
 #include <memory>
@@ -71,7 +73,7 @@ private:
     void Flush();
     void ApplyDirtyState(VertexFormat format);
     void Changing(uint32_t dirtyFlags);
-    void ShowInWindow();
+    void ShowInWindow(const GlRenderTarget& frame);
     void TextureDestroyed(GLuint name);
 
     GameWindow& window_;
@@ -85,8 +87,9 @@ private:
 
     GlSceneProgram scene_;
     GlGammaPass gamma_;
-    GlRenderTarget backBuffer_;
-    GlRenderTarget presented_;
+    GlRenderTarget backBuffers_[2];
+    int drawing_ = 0; // the back buffer being drawn; the other was shown last
+    GlRenderTarget readBack_;
     std::unique_ptr<GlDrawBatch> batch_;
     GLuint sampler_ = 0;
     GLuint whiteTexture_ = 0;

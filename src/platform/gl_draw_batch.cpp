@@ -1,9 +1,11 @@
 #include "platform/gl_draw_batch.h"
 
+#include <algorithm>
 #include <cstring>
 
 namespace {
 constexpr size_t MaxBatchBytes = 4u << 20;
+constexpr size_t StreamBufferBytes = 8u << 20;
 
 enum Attribute : GLuint { Position = 0, Color = 1, Normal = 2, TexCoord = 3 };
 
@@ -37,15 +39,33 @@ void DescribeLayout(VertexFormat format)
 }
 } // namespace
 
+size_t GlDrawBatch::StreamBuffer::Write(const void* data, size_t bytes, size_t align)
+{
+    size_t offset = (used + align - 1) / align * align;
+    GLbitfield access = GL_MAP_WRITE_BIT | GL_MAP_INVALIDATE_RANGE_BIT | GL_MAP_UNSYNCHRONIZED_BIT;
+    if (offset + bytes > StreamBufferBytes) {
+        // Full: fresh storage, the old one stays with the draws that use it.
+        glBufferData(target, static_cast<GLsizeiptr>(std::max(bytes, StreamBufferBytes)), nullptr, GL_STREAM_DRAW);
+        offset = 0;
+    }
+    void* target_ = glMapBufferRange(target, static_cast<GLintptr>(offset), static_cast<GLsizeiptr>(bytes), access);
+    std::memcpy(target_, data, bytes);
+    glUnmapBuffer(target);
+    used = offset + bytes;
+    return offset;
+}
+
 GlDrawBatch::GlDrawBatch()
 {
     glGenVertexArrays(3, arrays_);
-    glGenBuffers(3, vertexBuffers_);
-    glGenBuffers(3, indexBuffers_);
     for (int f = 0; f < 3; ++f) {
         glBindVertexArray(arrays_[f]);
-        glBindBuffer(GL_ARRAY_BUFFER, vertexBuffers_[f]);
-        glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, indexBuffers_[f]);
+        for (StreamBuffer* b : {&vertexBuffers_[f], &indexBuffers_[f]}) {
+            b->target = b == &vertexBuffers_[f] ? GL_ARRAY_BUFFER : GL_ELEMENT_ARRAY_BUFFER;
+            glGenBuffers(1, &b->name);
+            glBindBuffer(b->target, b->name);
+            glBufferData(b->target, static_cast<GLsizeiptr>(StreamBufferBytes), nullptr, GL_STREAM_DRAW);
+        }
         DescribeLayout(static_cast<VertexFormat>(f));
     }
     glBindVertexArray(0);
@@ -56,8 +76,10 @@ GlDrawBatch::GlDrawBatch()
 GlDrawBatch::~GlDrawBatch()
 {
     glDeleteVertexArrays(3, arrays_);
-    glDeleteBuffers(3, vertexBuffers_);
-    glDeleteBuffers(3, indexBuffers_);
+    for (int f = 0; f < 3; ++f) {
+        glDeleteBuffers(1, &vertexBuffers_[f].name);
+        glDeleteBuffers(1, &indexBuffers_[f].name);
+    }
 }
 
 bool GlDrawBatch::Accepts(VertexFormat format, size_t vertexCount) const
@@ -125,12 +147,13 @@ void GlDrawBatch::Draw()
     if (Empty())
         return;
     int f = static_cast<int>(format_);
+    size_t stride = VertexStride(format_);
     glBindVertexArray(arrays_[f]);
-    glBindBuffer(GL_ARRAY_BUFFER, vertexBuffers_[f]);
-    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(vertexBytes_.size()), vertexBytes_.data(), GL_STREAM_DRAW);
-    glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(indices_.size() * sizeof(uint32_t)),
-                 indices_.data(), GL_STREAM_DRAW);
-    glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(indices_.size()), GL_UNSIGNED_INT, nullptr);
+    glBindBuffer(GL_ARRAY_BUFFER, vertexBuffers_[f].name);
+    size_t vertexOffset = vertexBuffers_[f].Write(vertexBytes_.data(), vertexBytes_.size(), stride);
+    size_t indexOffset = indexBuffers_[f].Write(indices_.data(), indices_.size() * sizeof(uint32_t), sizeof(uint32_t));
+    glDrawElementsBaseVertex(GL_TRIANGLES, static_cast<GLsizei>(indices_.size()), GL_UNSIGNED_INT, Offset(indexOffset),
+                             static_cast<GLint>(vertexOffset / stride));
     vertexBytes_.clear();
     indices_.clear();
 }

@@ -56,6 +56,17 @@ public:
     void Draw();
 
 private:
+    // A buffer written front to back and never overwritten while the
+    // rasteriser may still read it: writing into a buffer that queued draws
+    // use would make a software rasteriser finish the whole frame first.
+    struct StreamBuffer {
+        GLuint name = 0;
+        GLenum target = 0;
+        size_t used = 0;
+        // Copies the bytes at an offset that is a multiple of align; returns it.
+        size_t Write(const void* data, size_t bytes, size_t align);
+    };
+
     void Begin(VertexFormat format);
     uint32_t AddVertices(VertexFormat format, const void* vertices, size_t count);
 
@@ -63,6 +74,6 @@ private:
     std::vector<uint8_t> vertexBytes_;
     std::vector<uint32_t> indices_;
     GLuint arrays_[3] = {};
-    GLuint vertexBuffers_[3] = {};
-    GLuint indexBuffers_[3] = {};
+    StreamBuffer vertexBuffers_[3];
+    StreamBuffer indexBuffers_[3];
 };

@@ -13,7 +13,8 @@ void GlRenderTarget::Release()
     framebuffer_ = color_ = depth_ = 0;
 }
 
-bool GlRenderTarget::Allocate(int width, int height, bool withDepth, std::string& error)
+bool GlRenderTarget::Allocate(int width, int height, bool withDepth, std::string& error,
+                              const GlRenderTarget* depthOf)
 {
     Release();
     width_ = width;
@@ -33,6 +34,8 @@ bool GlRenderTarget::Allocate(int width, int height, bool withDepth, std::string
         glBindRenderbuffer(GL_RENDERBUFFER, depth_);
         glRenderbufferStorage(GL_RENDERBUFFER, GL_DEPTH_COMPONENT24, width, height);
         glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_RENDERBUFFER, depth_);
+    } else if (depthOf) {
+        glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_RENDERBUFFER, depthOf->depth_);
     }
     if (glCheckFramebufferStatus(GL_FRAMEBUFFER) != GL_FRAMEBUFFER_COMPLETE) {
         error = "the offscreen frame of " + std::to_string(width) + " x " + std::to_string(height)

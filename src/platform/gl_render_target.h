@@ -13,7 +13,9 @@ public:
     GlRenderTarget& operator=(const GlRenderTarget&) = delete;
 
     // (Re)allocates at the given size; false with a reason when incomplete.
-    bool Allocate(int width, int height, bool withDepth, std::string& error);
+    // Without a depth buffer of its own it may use another target's.
+    bool Allocate(int width, int height, bool withDepth, std::string& error,
+                  const GlRenderTarget* depthOf = nullptr);
     void Bind() const;
     GLuint Framebuffer() const { return framebuffer_; }
     GLuint ColorTexture() const { return color_; }

@@ -33,6 +33,32 @@ TEST_F(WindowTest, GammaRampAtBrightness128HalvesEveryLevel)
     device->SetGammaRamp(IdentityGammaRamp());
 }
 
+TEST_F(WindowTest, AnyRampShapeIsLookedUpPerLevel)
+{
+    // Inverted red, squared green, identity blue.
+    GammaRamp ramp;
+    for (int i = 0; i < 256; ++i) {
+        ramp.red[i] = static_cast<uint16_t>((255 - i) * 257);
+        ramp.green[i] = static_cast<uint16_t>(i * i);
+        ramp.blue[i] = static_cast<uint16_t>(i * 257);
+    }
+    device->SetGammaRamp(ramp);
+    Image image = Frame("gamma_table", MakeColor(255, 0, 0, 0), [](GlDevice& d) {
+        UseDiffuseOnly(d);
+        for (int i = 0; i < 7; ++i) {
+            int l = Levels[i];
+            auto quad = ScreenQuad(20.0f * i, 0, 20.0f * i + 20, 120, MakeColor(255, l, l, l));
+            d.DrawPrimitiveUP(PrimitiveType::TriangleStrip, 2, quad.data());
+        }
+    });
+    for (int i = 0; i < 7; ++i) {
+        double l = Levels[i];
+        ExpectPixelNear(image, 20 * i + 10, 60, {255 - l, l * l * 255.0 / 65535.0, l}, 1.0,
+                        "level " + std::to_string(Levels[i]));
+    }
+    device->SetGammaRamp(IdentityGammaRamp());
+}
+
 TEST_F(WindowTest, DefaultGammaRampLeavesLevelsUnchanged)
 {
     Image image = Frame("gamma_identity", MakeColor(255, 0, 0, 0), [](GlDevice& d) {

@@ -26,25 +26,29 @@ PresentParameters TestParameters()
 }
 } // namespace
 
-void WindowTest::SetUpTestSuite()
-{
-    std::string error;
-    window = GameWindow::Open("window test", FrameWidth, FrameHeight, error);
-    if (!window) {
-        openError = "cannot open a window for the GL device tests (they need a display; run them under "
-                    "xvfb-run): " + error;
-        return;
+class WindowEnvironment : public ::testing::Environment {
+public:
+    void SetUp() override
+    {
+        std::string error;
+        WindowTest::window = GameWindow::Open("window test", FrameWidth, FrameHeight, error);
+        if (!WindowTest::window) {
+            WindowTest::openError = "cannot open a window for the GL device tests (they need a display; run "
+                                    "them under xvfb-run): " + error;
+            return;
+        }
+        WindowTest::device = GlDevice::Create(*WindowTest::window, TestParameters(), error);
+        if (!WindowTest::device)
+            WindowTest::openError = "cannot create the GL device: " + error;
     }
-    device = GlDevice::Create(*window, TestParameters(), error);
-    if (!device)
-        openError = "cannot create the GL device: " + error;
-}
+    void TearDown() override
+    {
+        WindowTest::device.reset();
+        WindowTest::window.reset();
+    }
+};
 
-void WindowTest::TearDownTestSuite()
-{
-    device.reset();
-    window.reset();
-}
+const ::testing::Environment* const windowEnvironment = ::testing::AddGlobalTestEnvironment(new WindowEnvironment);
 
 void WindowTest::SetUp()
 {

@@ -19,16 +19,17 @@ struct Rgb {
 
 class WindowTest : public ::testing::Test {
 protected:
-    // One window and device for the whole suite: opening them is slow on a
-    // software rasteriser. Each test starts from a freshly reset device.
-    static void SetUpTestSuite();
-    static void TearDownTestSuite();
+    // One window and device for the whole program: opening them is slow on a
+    // software rasteriser, and an X server that resets when its last client
+    // leaves may refuse a quick reconnection. Each test starts from a freshly
+    // reset device.
     void SetUp() override;
 
     // Clears to the colour, draws, presents, reads back, and saves
     // SCREENSHOT_DIR/window_<name>.png.
     Image Frame(const std::string& name, PackedColor clear, const std::function<void(GlDevice&)>& draw);
 
+    friend class WindowEnvironment;
     static std::unique_ptr<GameWindow> window;
     static std::unique_ptr<GlDevice> device;
     static std::string openError;
