@@ -2,6 +2,8 @@
 // and the window-free helpers: letterboxing and triangle-list conversion.
 #include "window_fixture.h"
 
+#include <algorithm>
+
 #include "platform/gl_letterbox.h"
 
 namespace {
@@ -116,5 +118,32 @@ TEST_F(WindowTest, QueuedDrawsKeepTheirStateAndTexture)
     ExpectPixelNear(image, 60, 60, {0, 0, 255}, 0.0, "blue texture freed after its draw");
     ExpectPixelNear(image, 100, 60, {255, 255, 255}, 0.0, "after the bound texture was freed");
     ExpectPixelNear(image, 140, 60, {0, 255, 0}, 0.0, "diffuse selected");
+}
+} // namespace
+
+namespace {
+TEST_F(WindowTest, IndexedAndVertexBufferDrawsUseTheirOwnVertices)
+{
+    const PackedColor green = MakeColor(255, 0, 255, 0), blue = MakeColor(255, 0, 0, 255);
+    const ScreenVertex vertices[4] = {{10, 10, 0.5f, 1, green, 0, 0},
+                                      {70, 10, 0.5f, 1, green, 0, 0},
+                                      {10, 110, 0.5f, 1, green, 0, 0},
+                                      {70, 110, 0.5f, 1, green, 0, 0}};
+    // The second triangle names a vertex that does not exist: it is dropped.
+    const uint32_t indices[6] = {0, 1, 2, 1, 3, 9};
+    auto buffer = device->CreateVertexBuffer(VertexFormat::Screen, 8);
+    auto* stored = reinterpret_cast<ScreenVertex*>(buffer->Lock());
+    auto right = ScreenQuad(90, 10, 150, 110, blue);
+    std::copy(right.begin(), right.end(), stored + 4);
+    buffer->Unlock();
+
+    Image image = Frame("indexed_and_buffer", MakeColor(255, 0, 0, 0), [&](GlDevice& d) {
+        UseDiffuseOnly(d);
+        d.DrawIndexedPrimitiveUP(PrimitiveType::TriangleList, 4, 2, VertexFormat::Screen, vertices, indices);
+        d.DrawPrimitive(*buffer, PrimitiveType::TriangleStrip, 4, 2);
+    });
+    ExpectPixelNear(image, 20, 20, {0, 255, 0}, 0.0, "indexed triangle");
+    ExpectPixelNear(image, 60, 100, {0, 0, 0}, 0.0, "triangle with a missing vertex");
+    ExpectPixelNear(image, 120, 60, {0, 0, 255}, 0.0, "quad from the vertex buffer's second half");
 }
 } // namespace
