@@ -142,7 +142,6 @@ void GlDevice::Clear(uint32_t flags, PackedColor color, float z)
     backBuffers_[drawing_].Bind();
     GLbitfield mask = 0;
     if (flags & ClearTarget) {
-        glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
         glClearColor(((color >> 16) & 0xff) / 255.0f, ((color >> 8) & 0xff) / 255.0f, (color & 0xff) / 255.0f,
                      ((color >> 24) & 0xff) / 255.0f);
         mask |= GL_COLOR_BUFFER_BIT;
@@ -175,7 +174,6 @@ void GlDevice::ShowInWindow(const GlRenderTarget& frame)
     PixelRect r = LetterboxRect(params_.width, params_.height, windowWidth, windowHeight);
     if (r != PixelRect{0, 0, windowWidth, windowHeight}) {
         glViewport(0, 0, windowWidth, windowHeight);
-        glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
         glClearColor(0.0f, 0.0f, 0.0f, 1.0f);
         glClear(GL_COLOR_BUFFER_BIT);
     }

@@ -43,13 +43,14 @@ size_t GlDrawBatch::StreamBuffer::Write(const void* data, size_t bytes, size_t a
 {
     size_t offset = (used + align - 1) / align * align;
     GLbitfield access = GL_MAP_WRITE_BIT | GL_MAP_INVALIDATE_RANGE_BIT | GL_MAP_UNSYNCHRONIZED_BIT;
-    if (offset + bytes > StreamBufferBytes) {
+    if (offset + bytes > capacity) {
         // Full: fresh storage, the old one stays with the draws that use it.
-        glBufferData(target, static_cast<GLsizeiptr>(std::max(bytes, StreamBufferBytes)), nullptr, GL_STREAM_DRAW);
+        capacity = std::max(bytes, StreamBufferBytes);
+        glBufferData(target, static_cast<GLsizeiptr>(capacity), nullptr, GL_STREAM_DRAW);
         offset = 0;
     }
-    void* target_ = glMapBufferRange(target, static_cast<GLintptr>(offset), static_cast<GLsizeiptr>(bytes), access);
-    std::memcpy(target_, data, bytes);
+    void* destination = glMapBufferRange(target, static_cast<GLintptr>(offset), static_cast<GLsizeiptr>(bytes), access);
+    std::memcpy(destination, data, bytes);
     glUnmapBuffer(target);
     used = offset + bytes;
     return offset;
@@ -64,7 +65,8 @@ GlDrawBatch::GlDrawBatch()
             b->target = b == &vertexBuffers_[f] ? GL_ARRAY_BUFFER : GL_ELEMENT_ARRAY_BUFFER;
             glGenBuffers(1, &b->name);
             glBindBuffer(b->target, b->name);
-            glBufferData(b->target, static_cast<GLsizeiptr>(StreamBufferBytes), nullptr, GL_STREAM_DRAW);
+            b->capacity = StreamBufferBytes;
+            glBufferData(b->target, static_cast<GLsizeiptr>(b->capacity), nullptr, GL_STREAM_DRAW);
         }
         DescribeLayout(static_cast<VertexFormat>(f));
     }

@@ -63,6 +63,7 @@ private:
         GLuint name = 0;
         GLenum target = 0;
         size_t used = 0;
+        size_t capacity = 0;
         // Copies the bytes at an offset that is a multiple of align; returns it.
         size_t Write(const void* data, size_t bytes, size_t align);
     };

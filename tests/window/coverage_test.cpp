@@ -11,6 +11,8 @@ struct CoverageCase {
     float left, top, right, bottom;
 };
 
+void PrintTo(const CoverageCase& c, std::ostream* os) { *os << c.name; }
+
 class CoverageTest : public WindowTest, public ::testing::WithParamInterface<CoverageCase> {};
 
 TEST_P(CoverageTest, CoversExactlyThePixelCentresInside)
@@ -53,6 +55,8 @@ struct CullCase {
     const char* name;
     Cull mode;
 };
+
+void PrintTo(const CullCase& c, std::ostream* os) { *os << c.name; }
 
 class CullTest : public WindowTest, public ::testing::WithParamInterface<CullCase> {};
 
