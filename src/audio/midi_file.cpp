@@ -219,5 +219,5 @@ const char* GeneralMidiFamily(int program)
         "Piano", "Chromatic Percussion", "Organ", "Guitar", "Bass", "Strings", "Ensemble", "Brass",
         "Reed", "Pipe", "Synth Lead", "Synth Pad", "Synth Effects", "Ethnic", "Percussive", "Sound Effects",
     };
-    return families[std::clamp(program, 0, 127) / 16];
+    return families[std::clamp(program, 0, 127) / 8];
 }

@@ -36,6 +36,8 @@ MidiSynth::MidiSynth(AudioMixer& mixer, const std::string& soundFontPath) : mixe
     // The player follows the samples we render, so a silent device or an
     // offline render keeps its timing exactly.
     fluid_settings_setstr(settings_, "player.timing-source", "sample");
+    // FluidSynth's default of 0.2 leaves the music far below the effects.
+    fluid_settings_setnum(settings_, "synth.gain", 0.4);
     synth_ = new_fluid_synth(settings_);
     if (!soundFontPath.empty() && std::filesystem::is_regular_file(soundFontPath))
         soundFont_ = fluid_synth_sfload(synth_, soundFontPath.c_str(), 1);
@@ -78,7 +80,13 @@ void MidiSynth::Stop()
 bool MidiSynth::IsPlaying() const
 {
     auto lock = mixer_.Lock();
-    return player_ && fluid_player_get_status(player_) == FLUID_PLAYER_PLAYING;
+    if (!player_ || fluid_player_get_status(player_) != FLUID_PLAYER_PLAYING)
+        return false;
+    // FluidSynth keeps its player running a while past the last event to let the
+    // reverb ring out; the track itself has ended at its last tick. The length is
+    // only known once the first rendered block has parsed the file.
+    int total = fluid_player_get_total_ticks(player_);
+    return total <= 0 || fluid_player_get_current_tick(player_) < total;
 }
 
 void MidiSynth::Render(float* stereo, int frames)
