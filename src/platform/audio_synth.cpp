@@ -38,7 +38,13 @@ MidiSynth::MidiSynth(AudioMixer& mixer, const std::string& soundFontPath) : mixe
     fluid_settings_setstr(settings_, "player.timing-source", "sample");
     // FluidSynth's default of 0.2 leaves the music far below the effects.
     fluid_settings_setnum(settings_, "synth.gain", 0.4);
+    // Stereo with reverb, no chorus: the mix the music was written for, and the
+    // chorus would cost a good part of the synthesiser's time.
+    fluid_settings_setint(settings_, "synth.chorus.active", 0);
     synth_ = new_fluid_synth(settings_);
+    // Linear interpolation: a third cheaper than the default, and no one hears
+    // the difference under the effects.
+    fluid_synth_set_interp_method(synth_, -1, FLUID_INTERP_LINEAR);
     if (!soundFontPath.empty() && std::filesystem::is_regular_file(soundFontPath))
         soundFont_ = fluid_synth_sfload(synth_, soundFontPath.c_str(), 1);
     mixer_.SetMusic(this);
