@@ -1,7 +1,7 @@
 #pragma once
-
 #include "core/vector3.h"
 
+// A positioned sound whose place follows a moving object (in sound units).
 class AttachedSound {
 public:
     virtual ~AttachedSound() = default;
