@@ -18,6 +18,12 @@ public:
     void UShort(std::uint16_t v) { Raw(&v, 2); }
     void Byte(std::uint8_t v) { bytes_.push_back(v); }
     void Zeros(int count) { bytes_.insert(bytes_.end(), static_cast<size_t>(count), 0); }
+    // A four-character file tag such as "IDST" (no terminating NUL).
+    void Tag(const char* tag)
+    {
+        for (int i = 0; i < 4; ++i)
+            Byte(static_cast<std::uint8_t>(tag[i]));
+    }
     // A fixed-size, NUL-padded text field.
     void Chars(const std::string& text, int size)
     {

@@ -24,7 +24,7 @@ enum HeaderField : int {
 
 void WriteHeader(ByteWriter& out, const char* id, const std::string& name)
 {
-    out.Chars(id, 4);
+    out.Tag(id);
     out.Int(10); // version
     out.Chars(name, 64);
     out.Int(0); // length, patched at the end

@@ -1,6 +1,6 @@
 // Floor meshes: the game draws the floor at scale (10, 1, 11.3) centred at
-// (1020, -30, 1010), so a 210 x 186 slab whose top is at 0 covers the 30 x 30
-// grid (x -30..2070, z -40..2060). One texture repeat per cell.
+// (1020, -30, 1010), so a 216 x 194 slab whose top is at 0 covers the 30 x 30
+// grid (cell edges -35..2065) with a margin. One texture repeat per cell.
 #include "generator.h"
 #include "meshes/prop.h"
 #include "meshes/textures.h"
@@ -8,9 +8,10 @@
 namespace {
 Mesh FloorSlab()
 {
-    Mesh slab = Translated(MakeBox({210, 10, 186}), {0, -5, 0});
-    // 30 repeats each way on the top; the sides hardly show.
-    return WithPlanarUv(slab, {1, 0, 0}, {0, 0, 1}, 30.0f / 210, 30.0f / 186, 15, 15);
+    Mesh slab = Translated(MakeBox({216, 10, 194}), {0, -5, 0});
+    // A cell is 7 x 6.19 slab units; tile edges fall on the cell edges (world -35).
+    constexpr float cellX = 70.0f / 10, cellZ = 70.0f / 11.3f;
+    return WithPlanarUv(slab, {1, 0, 0}, {0, 0, 1}, 1 / cellX, 1 / cellZ, (1020.0f + 35) / 70, (1010.0f + 35) / 70);
 }
 
 void BuildFloors(const BuildContext& context)
