@@ -81,10 +81,9 @@ TEST(MeshCache, HoldsFortyEntriesAndStillServesTheFortyFirst)
 {
     RecordingDevice device;
     MeshCache cache(kRender);
-    auto mesh = std::make_shared<LoadedMesh>();
     for (int i = 0; i < MeshCache::Capacity; ++i) {
         auto entry = std::make_shared<LoadedMesh>();
-        entry->name = "m" + std::to_string(i);
+        entry->name = std::to_string(i) + ".x";
         cache.Add(entry);
     }
     XMesh object;
