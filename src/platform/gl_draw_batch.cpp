@@ -50,8 +50,12 @@ size_t GlDrawBatch::StreamBuffer::Write(const void* data, size_t bytes, size_t a
         offset = 0;
     }
     void* destination = glMapBufferRange(target, static_cast<GLintptr>(offset), static_cast<GLsizeiptr>(bytes), access);
-    std::memcpy(destination, data, bytes);
-    glUnmapBuffer(target);
+    if (destination) {
+        std::memcpy(destination, data, bytes);
+        glUnmapBuffer(target);
+    } else {
+        glBufferSubData(target, static_cast<GLintptr>(offset), static_cast<GLsizeiptr>(bytes), data);
+    }
     used = offset + bytes;
     return offset;
 }
