@@ -19,14 +19,14 @@ LightsFile Read(const std::string& name)
 
 TEST(LightsFile, OnlyTheAmbientColourMakesNoLight)
 {
-    LightsFile file = Read("ambient_only.txt");
+    LightsFile file = Read("lights_ambient_only.txt");
     EXPECT_EQ(file.ambient, 0x00404040u);
     EXPECT_TRUE(file.lights.empty());
 }
 
 TEST(LightsFile, AFileEndingInALineBreakHasExactlyItsRecords)
 {
-    LightsFile file = Read("two_lights.txt");
+    LightsFile file = Read("lights_two_lights.txt");
     EXPECT_EQ(file.ambient, 0xff202020u);
     ASSERT_EQ(file.lights.size(), 2u);
     const Light& point = file.lights[1];
@@ -40,7 +40,7 @@ TEST(LightsFile, AFileEndingInALineBreakHasExactlyItsRecords)
 
 TEST(LightsFile, ValuesOf9999KeepTheRecordDefaults)
 {
-    const Light light = Read("two_lights.txt").lights[0];
+    const Light light = Read("lights_two_lights.txt").lights[0];
     EXPECT_EQ(light.type, LightType::Directional);
     EXPECT_EQ(light.diffuse, (ColorValue{1, 1, 1, 0}));
     EXPECT_EQ(light.specular, (ColorValue{0.25f, 0, 0.75f, 0}));
@@ -58,7 +58,7 @@ TEST(LightsFile, ValuesOf9999KeepTheRecordDefaults)
 
 TEST(LightsFile, ARecordCutShortAddsNoLight)
 {
-    EXPECT_EQ(Read("cut_short.txt").lights.size(), 1u);
+    EXPECT_EQ(Read("lights_cut_short.txt").lights.size(), 1u);
 }
 
 TEST(LightsFile, AMissingFileIsNotALightsFile)
@@ -104,7 +104,7 @@ TEST(LoadLights, ReplacesTheSceneLightsAndSetsTheAmbientColour)
         lights.AddLight(device, InitLightRecord(LightType::Point, 1, 1, 1));
     device.calls.clear();
 
-    LoadLights(Fixture("two_lights.txt"), device, lights);
+    LoadLights(Fixture("lights_two_lights.txt"), device, lights);
     EXPECT_EQ(device.calls, (std::vector<std::string>{"LightEnable 0 0", "LightEnable 1 0", "LightEnable 2 0",
                                                       "SetLight 0", "LightEnable 0 1", "SetLight 1",
                                                       "LightEnable 1 1", device.calls.back()}));
