@@ -16,13 +16,21 @@ namespace {
     FatalExit();
 }
 
-std::vector<uint8_t> ReadWholeFile(const std::string& folder, const std::string& name)
+// Why a file could not be used: the file's name and the reason.
+struct ReadFailure {
+    std::string file;
+    std::string reason;
+};
+
+bool ReadWholeFile(const std::string& folder, const std::string& name, std::vector<uint8_t>& bytes,
+                   ReadFailure& failure)
 {
     std::string path = folder + "/" + name;
     FILE* file = std::fopen(path.c_str(), "rb");
-    if (!file)
-        RefuseModelFile(name, std::strerror(errno));
-    std::vector<uint8_t> bytes;
+    if (!file) {
+        failure = {name, std::strerror(errno)};
+        return false;
+    }
     long size = -1;
     if (std::fseek(file, 0, SEEK_END) == 0)
         size = std::ftell(file);
@@ -33,16 +41,20 @@ std::vector<uint8_t> ReadWholeFile(const std::string& folder, const std::string&
     }
     std::fclose(file);
     if (size < 0)
-        RefuseModelFile(name, "the file could not be read");
-    return bytes;
+        failure = {name, "the file could not be read"};
+    return size >= 0;
 }
 
-std::vector<uint8_t> ReadModelImage(const std::string& folder, const std::string& name)
+bool ReadModelImage(const std::string& folder, const std::string& name, std::vector<uint8_t>& bytes,
+                    ReadFailure& failure)
 {
-    std::vector<uint8_t> bytes = ReadWholeFile(folder, name);
-    if (std::string problem = studio::CheckHeader(bytes); !problem.empty())
-        RefuseModelFile(name, problem);
-    return bytes;
+    if (!ReadWholeFile(folder, name, bytes, failure))
+        return false;
+    if (std::string problem = studio::CheckHeader(bytes); !problem.empty()) {
+        failure = {name, problem};
+        return false;
+    }
+    return true;
 }
 
 // The name with its last four characters ("." and the extension) replaced.
@@ -80,24 +92,43 @@ std::string GroupFileName(const std::string& name, int group)
     return ReplaceExtension(name, ending);
 }
 
-std::unique_ptr<ModelFile> ReadModelFiles(const std::string& folder, const std::string& name)
+std::unique_ptr<ModelFile> TryReadModelFiles(const std::string& folder, const std::string& name,
+                                             std::string& failedFile, std::string& reason)
 {
     auto file = std::make_unique<ModelFile>();
     file->name = name;
-    file->mainFile = ReadModelImage(folder, name);
+    ReadFailure failure;
+    auto fail = [&](ReadFailure f) {
+        failedFile = f.file;
+        reason = f.reason;
+        return nullptr;
+    };
+    if (!ReadModelImage(folder, name, file->mainFile, failure))
+        return fail(failure);
     studio::Header header = studio::HeaderOf(file->mainFile);
     if (std::string problem = studio::CheckGroupCount(file->mainFile); !problem.empty())
-        RefuseModelFile(name, problem);
-    if (header.TextureCount() == 0)
-        file->textureFile = ReadModelImage(folder, TextureCompanionName(name));
+        return fail({name, problem});
+    if (header.TextureCount() == 0 &&
+        !ReadModelImage(folder, TextureCompanionName(name), file->textureFile, failure))
+        return fail(failure);
     for (int g = 1; g < header.GroupCount(); ++g)
-        file->groupFiles[static_cast<size_t>(g)] = ReadWholeFile(folder, GroupFileName(name, g));
+        if (!ReadWholeFile(folder, GroupFileName(name, g), file->groupFiles[static_cast<size_t>(g)], failure))
+            return fail(failure);
 
     file->images.main = file->mainFile;
     file->images.texture = file->textureFile.empty() ? ModelImage(file->mainFile) : ModelImage(file->textureFile);
     for (size_t g = 0; g < file->groupFiles.size(); ++g)
         file->images.groups[g] = file->groupFiles[g];
     if (std::string problem = studio::CheckModel(file->images, file->sizes); !problem.empty())
-        RefuseModelFile(name, problem);
+        return fail({name, problem});
+    return file;
+}
+
+std::unique_ptr<ModelFile> ReadModelFiles(const std::string& folder, const std::string& name)
+{
+    std::string failedFile, reason;
+    std::unique_ptr<ModelFile> file = TryReadModelFiles(folder, name, failedFile, reason);
+    if (!file)
+        RefuseModelFile(failedFile, reason);
     return file;
 }

@@ -58,6 +58,9 @@ void CreateModelCache(ModelCache& cache);
 // Reads the main file, its texture companion and group files from the folder
 // and checks them. Ends the program on a missing or bad file.
 std::unique_ptr<ModelFile> ReadModelFiles(const std::string& folder, const std::string& name);
+// The same without ending the program: null, with the file at fault and why.
+std::unique_ptr<ModelFile> TryReadModelFiles(const std::string& folder, const std::string& name,
+                                             std::string& failedFile, std::string& reason);
 
 // The companion names: "gg.mdl" gives "ggT.mdl" and, for group 1, "gg01.mdl".
 std::string TextureCompanionName(const std::string& name);
