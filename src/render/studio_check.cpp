@@ -114,7 +114,7 @@ private:
         int blocks = seq.BlendCount() >= 4 ? 4 : seq.BlendCount() >= 2 ? 2 : 1;
         if (!TableFits(image, base, int64_t{blocks} * bones, AnimRecordSize))
             return "animation records at " + std::to_string(base) + " do not fit in the file";
-        int64_t lastFrame = std::max(seq.FrameCount() - 2, 0);
+        int64_t lastFrame = std::max(int64_t{seq.FrameCount()} - 2, int64_t{0});
         int64_t size = static_cast<int64_t>(image.size());
         for (int64_t r = 0; r < int64_t{blocks} * bones; ++r) {
             int64_t record = base + r * static_cast<int64_t>(AnimRecordSize);

@@ -176,8 +176,9 @@ void CombineSets(PoseWorkspace& ws, int bones, int into, int from, float t)
 
 FramePoint FrameToPose(float frame, int frameCount)
 {
-    int64_t last = std::max(frameCount - 2, 0); // the load-time checks covered frames 0..last
-    float f = frame >= 0.0f ? frame : 0.0f;     // also catches a frame that is not a number
+    // The load-time checks covered frames 0..last.
+    int64_t last = std::max(int64_t{frameCount} - 2, int64_t{0});
+    float f = frame >= 0.0f ? frame : 0.0f; // also catches a frame that is not a number
     int64_t k = f < static_cast<float>(last) ? static_cast<int64_t>(f) : last;
     return {k, std::clamp(f - static_cast<float>(k), 0.0f, 1.0f)};
 }
