@@ -8,11 +8,7 @@
 #include <memory>
 #include <string>
 
-struct PresentParameters {
-    int width = 800;
-    int height = 600;
-    bool windowed = true;
-};
+#include "platform/present_parameters.h"
 
 class GameWindow {
 public:

@@ -1,0 +1,28 @@
+#pragma once
+// The five kinds of effect group: how each starts and what it does per frame.
+#include "render/effect_group.h"
+
+// Sixteen smoking fragments thrown up from a blast that fall, leave scorch
+// marks on the floor and flash where they land.
+EffectGroup CreateBlastDebris(const EffectContext& context, const Vector3& position);
+void UpdateBlastDebris(EffectGroup& group, float dt, const EffectContext& context);
+
+// A monster or flyer appearing: a flickering birth effect and a 7-second wait.
+EffectGroup CreateSpawnGroup(const EffectContext& context, const Vector3& position);
+void UpdateSpawnGroup(EffectGroup& group, float dt);
+
+// Sparks gathering into a pattern that turns with the group. The creator
+// starts countdown 1 for as long as sparks should keep coming.
+EffectGroup CreateSparkSwirl(const Vector3& position);
+void UpdateSparkSwirl(EffectGroup& group, float dt, const MotionFrame& camera, const EffectContext& context);
+
+// Flares rising and spiralling outwards round the group's vertical line.
+EffectGroup CreateFlareWhirl(const Vector3& position);
+void UpdateFlareWhirl(EffectGroup& group, float dt, const EffectContext& context);
+
+// Puffs behind a flyer that follow it.
+EffectGroup CreateExhaustTrail(const EffectContext& context, const Vector3& ownerPosition);
+void UpdateExhaustTrail(EffectGroup& group, float dt, const Vector3& ownerPosition, const EffectContext& context);
+
+// Runs the update of the group's kind (the trail's owner stays where it was).
+void UpdateEffectGroup(EffectGroup& group, float dt, const MotionFrame& camera, const EffectContext& context);

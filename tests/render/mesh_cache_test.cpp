@@ -1,0 +1,159 @@
+#include "render/mesh_cache.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "platform/message_box.h"
+#include "platform/recording_device.h"
+
+namespace {
+const std::string kRender = FIXTURES_DIR "/render";
+
+void ExpectVector(const MeshVertex& v, float x, float y, float z)
+{
+    EXPECT_NEAR(v.nx, x, 1e-5f);
+    EXPECT_NEAR(v.ny, y, 1e-5f);
+    EXPECT_NEAR(v.nz, z, 1e-5f);
+}
+} // namespace
+
+TEST(MeshGeometry, ExchangesYAndZAndKeepsTheWinding)
+{
+    XFileData data;
+    data.positions = {{0, 0, 0}, {0, 0, 1}, {1, 0, 0}};
+    data.texCoords = {{0, 0}, {0.5f, 1}, {1, 0}};
+    data.triangles = {0, 1, 2};
+    data.triangleMaterials = {0};
+    data.materials.resize(1);
+    MeshGeometry g = BuildMeshGeometry(data);
+    ASSERT_EQ(g.vertices.size(), 3u);
+    EXPECT_EQ(g.vertices[1].y, 1.0f);
+    EXPECT_EQ(g.vertices[1].z, 0.0f);
+    EXPECT_EQ(g.vertices[1].u, 0.5f);
+    EXPECT_EQ(g.subsets[0], (std::vector<uint32_t>{1, 0, 2}));
+    // The triangle now lies in the z = 0 plane; its corners run clockwise as
+    // seen from +z, so it faces +z.
+    for (const MeshVertex& v : g.vertices)
+        ExpectVector(v, 0, 0, 1);
+}
+
+TEST(MeshGeometry, NormalsAverageTheFacesAroundAVertex)
+{
+    // Two triangles meeting at a right angle along the edge 0-1.
+    std::vector<MeshVertex> v(4, MeshVertex{});
+    v[1].x = 1;                  // edge from the origin along x
+    v[2].y = 1;                  // first face in the xy plane
+    v[3].z = 1;                  // second face in the xz plane
+    std::vector<std::vector<uint32_t>> subsets = {{0, 1, 2}, {0, 3, 1}};
+    ComputeVertexNormals(v, subsets);
+    float s = 1.0f / std::sqrt(2.0f);
+    ExpectVector(v[0], 0, s, s);
+    ExpectVector(v[2], 0, 0, 1);
+    ExpectVector(v[3], 0, 1, 0);
+}
+
+TEST(MeshCache, LoadsSubsetTexturesAndSharesOneEntryPerName)
+{
+    RecordingDevice device;
+    MeshCache cache(kRender);
+    XMesh first, second;
+    AttachMesh(device, cache, first, "frames_and_materials.x");
+    AttachMesh(device, cache, second, "frames_and_materials.x");
+    ASSERT_EQ(cache.Count(), 1);
+    EXPECT_EQ(first.mesh, second.mesh);
+    const LoadedMesh& mesh = *first.mesh;
+    ASSERT_EQ(mesh.MaterialCount(), 3u);
+    EXPECT_NE(mesh.textures[0], nullptr);  // grey_8x8.jpg
+    EXPECT_EQ(mesh.textures[1], nullptr);  // missing.bmp leaves the subset untextured
+    EXPECT_EQ(mesh.textures[2], nullptr);  // no texture named
+    EXPECT_EQ(mesh.textureFiles[1], "missing.bmp");
+    EXPECT_EQ(mesh.materials[1].ambient, mesh.materials[1].diffuse);
+    EXPECT_EQ(mesh.geometry.subsets[1].size(), 9u);
+    EXPECT_EQ(mesh.geometry.subsets[0].size(), 0u);
+    ReleaseMeshCache(cache);
+    EXPECT_EQ(cache.Count(), 0);
+    AttachMesh(device, cache, first, "frames_and_materials.x");
+    EXPECT_EQ(cache.Count(), 1);
+}
+
+TEST(MeshCache, HoldsFortyEntriesAndStillServesTheFortyFirst)
+{
+    RecordingDevice device;
+    MeshCache cache(kRender);
+    for (int i = 0; i < MeshCache::Capacity; ++i) {
+        auto entry = std::make_shared<LoadedMesh>();
+        entry->name = std::to_string(i) + ".x";
+        cache.Add(entry);
+    }
+    XMesh object;
+    AttachMesh(device, cache, object, "frames_and_materials.x");
+    EXPECT_EQ(cache.Count(), MeshCache::Capacity);
+    ASSERT_NE(object.mesh, nullptr);
+    EXPECT_EQ(object.mesh->MaterialCount(), 3u);
+}
+
+TEST(MeshCacheDeathTest, AMissingOrUnreadableXFileEndsTheGame)
+{
+    SetMessageBoxesShown(false);
+    RecordingDevice device;
+    MeshCache cache(kRender);
+    XMesh object;
+    EXPECT_EXIT(AttachMesh(device, cache, object, "no_such.x"), testing::ExitedWithCode(1),
+                "Error read X file   no_such\\.x");
+    EXPECT_EXIT(AttachMesh(device, cache, object, "garbage.jpg"), testing::ExitedWithCode(1),
+                "Error read X file   garbage\\.jpg");
+}
+
+TEST(DrawMesh, SetsTheWorldAndDrawsEachSubsetWithTheFixedMaterial)
+{
+    RecordingDevice device;
+    MeshCache cache(kRender);
+    XMesh object;
+    AttachMesh(device, cache, object, "frames_and_materials.x");
+    object.scale = {2, 2, 2};
+    object.motion.position = {100, 0, 50};
+    object.motion.firstAxis = {1, 0, 0}; // turned to face +x
+    object.motion.thirdAxis = {0, 0, -1};
+    std::string lastTexture = "before";
+    DrawMesh(device, object, lastTexture);
+
+    // Subset 0 has no triangles, so only two draws.
+    ASSERT_EQ(device.draws.size(), 2u);
+    const RecordedDraw& draw = device.draws[0];
+    // The model's forward (+z) turns to +x, scaled by 2 and moved.
+    Vector3 p = draw.state.world.TransformCoord({0, 0, 1});
+    EXPECT_NEAR(p.x, 102.0f, 1e-4f);
+    EXPECT_NEAR(p.y, 0.0f, 1e-4f);
+    EXPECT_NEAR(p.z, 50.0f, 1e-4f);
+    EXPECT_EQ(draw.state.texture, nullptr); // subset 1: its texture failed to load
+    EXPECT_EQ(draw.state.material.diffuse, (ColorValue{0.5f, 0.5f, 0.5f, 0.2f}));
+    EXPECT_EQ(draw.state.material.ambient, (ColorValue{0.5f, 0.5f, 0.5f, 1.0f}));
+    EXPECT_EQ(draw.state.material.power, 0.0f);
+    EXPECT_EQ(draw.state.Get(TextureStageState::AddressU), uint32_t(TextureAddress::Mirror));
+    EXPECT_EQ(draw.state.Get(TextureStageState::AddressV), uint32_t(TextureAddress::Mirror));
+    EXPECT_EQ(draw.state.Get(TextureStageState::ColorOp), uint32_t(TextureOp::Modulate));
+    EXPECT_EQ(draw.state.Get(TextureStageState::ColorArg1), uint32_t(TextureArg::Texture));
+    EXPECT_EQ(draw.state.Get(TextureStageState::ColorArg2), uint32_t(TextureArg::Diffuse));
+    EXPECT_EQ(draw.state.Get(TextureStageState::AlphaArg1), uint32_t(TextureArg::Diffuse));
+    EXPECT_EQ(draw.state.Get(TextureStageState::MinFilter), uint32_t(TextureFilter::Linear));
+    EXPECT_EQ(draw.state.Get(RenderState::ShadeMode), uint32_t(ShadeMode::Gouraud));
+    EXPECT_EQ(draw.format, VertexFormat::Mesh);
+    EXPECT_EQ(draw.primitiveCount, 3u);
+    EXPECT_EQ(device.draws[1].primitiveCount, 1u);
+    // The last subset names no texture.
+    EXPECT_EQ(lastTexture, "");
+    EXPECT_EQ(device.state.world, Matrix4::Identity());
+    EXPECT_EQ(device.state.material.diffuse, (ColorValue{1, 1, 1, 1}));
+    EXPECT_EQ(device.state.material.ambient, (ColorValue{1, 1, 1, 1}));
+}
+
+TEST(DrawMesh, AnInvisibleObjectDrawsNothing)
+{
+    RecordingDevice device;
+    XMesh object;
+    object.visible = false;
+    std::string lastTexture;
+    DrawMesh(device, object, lastTexture);
+    EXPECT_TRUE(device.calls.empty());
+}
