@@ -12,9 +12,9 @@ namespace {
 class AnimatedModelTest : public testing::Test {
 protected:
     // Builds, reads and attaches the model.
-    AnimatedModel& Attach(const Model& spec)
+    AnimatedModel& Attach(const Model& recipe)
     {
-        file_ = folder_.Read(spec);
+        file_ = folder_.Read(recipe);
         model_ = std::make_unique<AnimatedModel>();
         model_->Initialise(device_, *file_, 1.0f, 2.0f, 3.0f);
         return *model_;
@@ -106,9 +106,9 @@ class ControllerTest : public AnimatedModelTest, public testing::WithParamInterf
 TEST_P(ControllerTest, ValueBecomesASettingAndComesBackAsRepresented)
 {
     ControllerCase c = GetParam();
-    Model spec = SimpleModel();
-    spec.controllers = {{0, c.type, c.start, c.end, 2}};
-    AnimatedModel& m = Attach(spec);
+    Model recipe = SimpleModel();
+    recipe.controllers = {{0, c.type, c.start, c.end, 2}};
+    AnimatedModel& m = Attach(recipe);
     EXPECT_NEAR(m.SetController(2, c.value), c.represented, 1e-3);
     EXPECT_EQ(m.controllers[2], c.setting);
 }
@@ -132,9 +132,9 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_F(AnimatedModelTest, MouthUsesSixtyFourStepsAndMissingControllersChangeNothing)
 {
-    Model spec = SimpleModel();
-    spec.controllers = {{0, studio::RotateZ, 0, 30, studio::MouthController}};
-    AnimatedModel& m = Attach(spec);
+    Model recipe = SimpleModel();
+    recipe.controllers = {{0, studio::RotateZ, 0, 30, studio::MouthController}};
+    AnimatedModel& m = Attach(recipe);
     EXPECT_NEAR(m.SetMouth(15), 15, 1e-4);
     EXPECT_EQ(m.mouth, 32);
     EXPECT_EQ(m.SetController(0, 42.0f), 42.0f); // no controller 0
@@ -148,12 +148,12 @@ TEST_F(AnimatedModelTest, MouthUsesSixtyFourStepsAndMissingControllersChangeNoth
 
 TEST_F(AnimatedModelTest, BlendingFollowsTheCurrentSequenceAndUpdateResetsIt)
 {
-    Model spec = SimpleModel();
-    spec.sequences[0].blends = 2;
-    spec.sequences[0].blendType = {studio::RotateX, 0};
-    spec.sequences[0].blendStart = {-90, 0};
-    spec.sequences[0].blendEnd = {90, 0};
-    AnimatedModel& m = Attach(spec);
+    Model recipe = SimpleModel();
+    recipe.sequences[0].blends = 2;
+    recipe.sequences[0].blendType = {studio::RotateX, 0};
+    recipe.sequences[0].blendStart = {-90, 0};
+    recipe.sequences[0].blendEnd = {90, 0};
+    AnimatedModel& m = Attach(recipe);
     EXPECT_NEAR(m.SetBlending(0, 0.0f), -90 + 127 * 180 / 255.0f, 1e-3);
     EXPECT_EQ(m.blending[0], 127);
     EXPECT_EQ(m.SetBlending(1, 33.0f), 33.0f); // blend 1 unused
@@ -171,10 +171,10 @@ TEST_F(AnimatedModelTest, BlendingFollowsTheCurrentSequenceAndUpdateResetsIt)
 
 TEST_F(AnimatedModelTest, SkinsUpToTheFamilyCountAreTaken)
 {
-    Model spec = SimpleModel();
-    spec.textures.push_back(testmodel::Texture{"other.bmp"});
-    spec.skinFamilies = {{0}, {1}};
-    AnimatedModel& m = Attach(spec);
+    Model recipe = SimpleModel();
+    recipe.textures.push_back(testmodel::Texture{"other.bmp"});
+    recipe.skinFamilies = {{0}, {1}};
+    AnimatedModel& m = Attach(recipe);
     EXPECT_EQ(m.SetSkin(1), 1);
     EXPECT_EQ(m.SetSkin(2), 2); // equal to the count: kept, and draws family 0
     EXPECT_EQ(m.SetSkin(3), 2);

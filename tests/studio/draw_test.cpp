@@ -15,9 +15,9 @@ namespace {
 
 class DrawTest : public testing::Test {
 protected:
-    AnimatedModel& Attach(const Model& spec)
+    AnimatedModel& Attach(const Model& recipe)
     {
-        file_ = folder_.Read(spec);
+        file_ = folder_.Read(recipe);
         model_ = std::make_unique<AnimatedModel>();
         model_->Initialise(device_, *file_, 0, 0, 0);
         return *model_;
@@ -91,15 +91,15 @@ TEST_F(DrawTest, StripsAndFansExpandInTheModelCompilersCornerOrder)
 // axis order moves it.
 TEST_F(DrawTest, PosedVertexMatchesAnIndependentCalculation)
 {
-    Model spec = SimpleModel();
-    spec.bones[0].values = {10, 0, 0, 0, 0, 0};
-    spec.bones[0].scales = {1, 1, 1, 0.01f, 0.01f, 0.01f};
-    spec.bones[1].values = {5, 0, 0, 0.3f, 0.2f, 0};
-    spec.sequences[0].frames = 3;
-    Animate(spec.sequences[0], 0, 5, RunCells(3, 3, {0, 100, 100})); // root turns 0 -> 1 radian about z
-    Animate(spec.sequences[0], 1, 1, RunCells(2, 3, {0, 4}));        // arm slides 0 -> 4 along y
-    spec.bodyParts[0].subModels[0].vertices[4] = {1, 2, 3};          // on the arm
-    AnimatedModel& m = Attach(spec);
+    Model recipe = SimpleModel();
+    recipe.bones[0].values = {10, 0, 0, 0, 0, 0};
+    recipe.bones[0].scales = {1, 1, 1, 0.01f, 0.01f, 0.01f};
+    recipe.bones[1].values = {5, 0, 0, 0.3f, 0.2f, 0};
+    recipe.sequences[0].frames = 3;
+    Animate(recipe.sequences[0], 0, 5, RunCells(3, 3, {0, 100, 100})); // root turns 0 -> 1 radian about z
+    Animate(recipe.sequences[0], 1, 1, RunCells(2, 3, {0, 4}));        // arm slides 0 -> 4 along y
+    recipe.bodyParts[0].subModels[0].vertices[4] = {1, 2, 3};          // on the arm
+    AnimatedModel& m = Attach(recipe);
 
     for (float frame : {0.0f, 0.5f, 1.0f}) {
         m.frame = frame;
@@ -119,25 +119,25 @@ TEST_F(DrawTest, PosedVertexMatchesAnIndependentCalculation)
 
 TEST_F(DrawTest, MotionBoneLosesTheSuppressedMovement)
 {
-    Model spec = SimpleModel();
-    spec.bones[0].values = {7, 8, 9, 0, 0, 0};
-    spec.sequences[0].motionType = studio::MoveX | studio::MoveZ;
-    spec.attachments = {{0, {0, 0, 0}}};
-    AnimatedModel& m = Attach(spec);
+    Model recipe = SimpleModel();
+    recipe.bones[0].values = {7, 8, 9, 0, 0, 0};
+    recipe.sequences[0].motionType = studio::MoveX | studio::MoveZ;
+    recipe.attachments = {{0, {0, 0, 0}}};
+    AnimatedModel& m = Attach(recipe);
     Draw();
     ExpectNear(m.attachments[0], {0, 8, 0}, "root keeps only y");
 }
 
 TEST_F(DrawTest, TwoBlendsMixByTheBlendSetting)
 {
-    Model spec = SimpleModel();
-    spec.sequences[0].blends = 2;
-    spec.sequences[0].blendType = {studio::RotateX, 0};
-    spec.sequences[0].blendEnd = {255, 0};
-    spec.attachments = {{0, {0, 0, 0}}};
-    Animate(spec.sequences[0], 0, 0, RunCells(1, 1, {0}), 0);
-    Animate(spec.sequences[0], 0, 0, RunCells(1, 1, {10}), 1);
-    AnimatedModel& m = Attach(spec);
+    Model recipe = SimpleModel();
+    recipe.sequences[0].blends = 2;
+    recipe.sequences[0].blendType = {studio::RotateX, 0};
+    recipe.sequences[0].blendEnd = {255, 0};
+    recipe.attachments = {{0, {0, 0, 0}}};
+    Animate(recipe.sequences[0], 0, 0, RunCells(1, 1, {0}), 0);
+    Animate(recipe.sequences[0], 0, 0, RunCells(1, 1, {10}), 1);
+    AnimatedModel& m = Attach(recipe);
     for (int setting : {0, 51, 255}) {
         m.blending[0] = static_cast<uint8_t>(setting);
         Draw();
@@ -147,10 +147,10 @@ TEST_F(DrawTest, TwoBlendsMixByTheBlendSetting)
 
 TEST_F(DrawTest, StatesTextureAndLightFollowTheMeshTexture)
 {
-    Model spec = SimpleModel();
-    spec.textures = {testmodel::Texture{"skin.bmp"}, testmodel::Texture{"other.bmp", studio::FlatShading}};
-    spec.skinFamilies = {{0}, {1}};
-    AnimatedModel& m = Attach(spec);
+    Model recipe = SimpleModel();
+    recipe.textures = {testmodel::Texture{"skin.bmp"}, testmodel::Texture{"other.bmp", studio::FlatShading}};
+    recipe.skinFamilies = {{0}, {1}};
+    AnimatedModel& m = Attach(recipe);
     auto texture = std::make_unique<RecordingTexture>(4, 4, 1);
     const ::Texture* other = texture.get();
     textures_.model.Append("skin.bmp", nullptr);
@@ -187,9 +187,9 @@ TEST_F(DrawTest, StatesTextureAndLightFollowTheMeshTexture)
 
 TEST_F(DrawTest, ChromeMeshesDrawNothingButInvisibleModelsTouchNothing)
 {
-    Model spec = SimpleModel();
-    spec.textures[0].flags = studio::Chrome;
-    AnimatedModel& m = Attach(spec);
+    Model recipe = SimpleModel();
+    recipe.textures[0].flags = studio::Chrome;
+    AnimatedModel& m = Attach(recipe);
     Draw();
     EXPECT_TRUE(device_.draws.empty());
     EXPECT_FALSE(device_.calls.empty());
