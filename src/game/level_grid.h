@@ -1,0 +1,32 @@
+#pragma once
+// The level map: 30 by 30 cell codes read from "cfg/mapN.txt", and what each
+// code stands for.
+#include <array>
+#include <cstdint>
+#include <string>
+
+#include "core/grid.h"
+
+// Indexed [row][column]; row i runs along x, column j along z.
+using CellGrid = std::array<std::array<int32_t, GridSize>, GridSize>;
+
+std::string LevelMapPath(const std::string& gameFolder, int levelNumber);       // folder/cfg/mapN.txt
+std::string LevelBlockFilePath(const std::string& gameFolder, int levelNumber); // folder/cfg/mapN_block.txt
+
+// Reads up to 900 integers in row order, separated by any white space. A
+// missing file or an unreadable number stops the reading, and the cells not
+// reached keep what they held (the previous level's codes). Returns how many
+// cells were read.
+int ReadGrid(const std::string& path, CellGrid& grid);
+
+enum class CellContent {
+    Empty,         // 0
+    Block,         // 1..98 the level's own blocks, 501..598 the advanced blocks
+    HeroStart,     // 99
+    Monster,       // 101..199
+    Flyer,         // 201..299
+    FuelContainer, // 301..399
+    Nothing,       // any other code
+};
+
+CellContent CellContentOf(int32_t code);

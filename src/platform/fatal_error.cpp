@@ -1,0 +1,34 @@
+#include "platform/fatal_error.h"
+
+#include <cstdio>
+#include <cstdlib>
+#include <utility>
+
+#include "platform/message_box.h"
+
+namespace {
+std::function<void()>& Cleanup()
+{
+    static std::function<void()> cleanup;
+    return cleanup;
+}
+} // namespace
+
+void SetFatalCleanup(std::function<void()> cleanup) { Cleanup() = std::move(cleanup); }
+
+void FatalExit()
+{
+    // Take the handler first so a fatal error inside the clean-up cannot loop.
+    std::function<void()> cleanup = std::exchange(Cleanup(), nullptr);
+    if (cleanup)
+        cleanup();
+    std::fflush(stdout);
+    std::exit(1);
+}
+
+void FatalErrorBox(const std::string& text, const std::string& caption)
+{
+    std::fprintf(stderr, "%s\n", text.c_str());
+    ShowMessageBox(MessageBoxIcon::Error, caption, text);
+    FatalExit();
+}

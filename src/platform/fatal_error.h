@@ -1,0 +1,14 @@
+#pragma once
+// The game's fatal paths (missing model, X file or lights file) end the program
+// with status 1 after the display shell's clean-up, which it registers here.
+#include <functional>
+#include <string>
+
+void SetFatalCleanup(std::function<void()> cleanup);
+
+// Runs the registered clean-up once and exits with status 1.
+[[noreturn]] void FatalExit();
+
+// Prints the text to standard error, shows it in a message box when a display
+// is there, then FatalExit.
+[[noreturn]] void FatalErrorBox(const std::string& text, const std::string& caption);

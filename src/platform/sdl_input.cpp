@@ -1,0 +1,30 @@
+#include "platform/sdl_input.h"
+
+#include "platform/keyboard.h"
+
+bool SdlInput::OpenMouse()
+{
+    opened_ = SDL_SetRelativeMouseMode(SDL_TRUE) == 0;
+    if (opened_)
+        SDL_GetRelativeMouseState(nullptr, nullptr); // forget movement from before
+    return opened_;
+}
+
+bool SdlInput::ReadMouse(MouseState& state)
+{
+    // Another program has the mouse while the window is not in front.
+    if (!opened_ || !(SDL_GetWindowFlags(window_) & SDL_WINDOW_INPUT_FOCUS))
+        return false;
+    int dx = 0, dy = 0;
+    Uint32 buttons = SDL_GetRelativeMouseState(&dx, &dy);
+    state.x = dx;
+    state.y = dy;
+    state.wheel = wheel_ * 120; // one notch is 120 units, as the game's mouse reports it
+    wheel_ = 0;
+    const Uint32 masks[3] = {SDL_BUTTON_LMASK, SDL_BUTTON_RMASK, SDL_BUTTON_MMASK};
+    for (int i = 0; i < 3; ++i)
+        state.buttons[i] = (buttons & masks[i]) ? 0x80 : 0;
+    return true;
+}
+
+bool SdlInput::KeyDown(int virtualKey) const { return SdlKeyDown(virtualKey); }

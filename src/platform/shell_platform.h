@@ -1,0 +1,59 @@
+#pragma once
+// What the display shell needs from the system: a window, a 3D device on it,
+// a message queue, message boxes and a high-resolution counter. The real one
+// runs on SDL and OpenGL; tests give the shell a scripted one.
+#include <cstdint>
+#include <string>
+
+#include "platform/device.h"
+#include "platform/input_source.h"
+#include "platform/message_box.h"
+
+struct PresentParameters {
+    int width = 800;
+    int height = 600;
+    bool windowed = true;
+};
+
+enum class ShellMessageType {
+    Size,        // minimised says whether the window was minimised or hidden
+    Paint,
+    Close,
+    FocusLost,
+    FocusGained,
+    Other,
+};
+
+struct ShellMessage {
+    ShellMessageType type = ShellMessageType::Other;
+    bool minimised = false;
+};
+
+class ShellPlatform {
+public:
+    virtual ~ShellPlatform() = default;
+
+    // Brings up the video system; false (with a reason) when there is no display.
+    virtual bool Initialise(std::string& error) = 0;
+    virtual bool OpenWindow(const std::string& title, int clientWidth, int clientHeight, std::string& error) = 0;
+    virtual void DestroyWindow() = 0;
+    // Fullscreen is a borderless desktop-sized window; windowed goes back to the client size.
+    virtual void SetFullscreen(bool fullscreen, int windowedWidth, int windowedHeight) = 0;
+    virtual void ShowCursor(bool shown) = 0;
+
+    // The platform owns the device; null (with a reason) on failure.
+    virtual Device* CreateDevice(const PresentParameters& parameters, std::string& error) = 0;
+    virtual bool ResetDevice(const PresentParameters& parameters) = 0;
+    virtual void ReleaseDevice() = 0;
+    // The window lost the foreground in fullscreen: the device reports itself
+    // lost until it is reset.
+    virtual void NotifyDeviceLost() = 0;
+
+    virtual bool PollMessage(ShellMessage& message) = 0;
+    virtual void WaitMessage(ShellMessage& message) = 0;
+
+    virtual void ShowMessage(MessageBoxIcon icon, const std::string& caption, const std::string& text) = 0;
+    virtual uint64_t Counter() = 0;
+    virtual uint64_t CounterFrequency() = 0;
+    virtual InputSource& Input() = 0;
+};

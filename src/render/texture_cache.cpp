@@ -1,0 +1,72 @@
+#include "render/texture_cache.h"
+
+#include <algorithm>
+
+TextureCache::TextureCache(int slotCount, std::string folder) : slotCount_(slotCount), folder_(std::move(folder))
+{
+}
+
+const Texture* TextureCache::Slot(int index) const
+{
+    if (index < 0 || index >= Count())
+        return nullptr;
+    return slots_[index].get();
+}
+
+int TextureCache::Find(const std::string& name) const
+{
+    auto it = std::find(names_.begin(), names_.end(), name);
+    return static_cast<int>(it - names_.begin());
+}
+
+void TextureCache::Append(const std::string& name, std::unique_ptr<Texture> texture)
+{
+    if (Full())
+        return;
+    names_.push_back(name);
+    slots_.push_back(std::move(texture));
+}
+
+void TextureCache::Clear()
+{
+    names_.clear();
+    slots_.clear();
+}
+
+namespace {
+void Register(Device& device, TextureCache& cache, const std::string& name, int mipLevels, TextureFormat format)
+{
+    if (cache.Find(name) < cache.Count() || cache.Full())
+        return;
+    cache.Append(name, LoadTextureFile(device, cache.Folder() + "/" + name, mipLevels, format));
+}
+} // namespace
+
+void RegisterTexture(Device& device, TextureCache& cache, const std::string& name)
+{
+    // Whole mip chain, the file's own format.
+    Register(device, cache, name, 0, TextureFormat::FromFile);
+}
+
+void RegisterImageTexture(Device& device, TextureCache& cache, const std::string& name, int mipLevels,
+                          TextureFormat format)
+{
+    Register(device, cache, name, mipLevels, format);
+}
+
+int FindTexture(const TextureCache& cache, const std::string& name) { return cache.Find(name); }
+
+const Texture* TextureFor(const TextureCache& cache, const std::string& name)
+{
+    return cache.Slot(cache.Find(name));
+}
+
+void ReleaseTextures(TextureCache& cache) { cache.Clear(); }
+
+void ReleaseAllTextures(TextureCaches& caches)
+{
+    ReleaseTextures(caches.model);
+    ReleaseTextures(caches.sprite);
+    ReleaseTextures(caches.interface);
+    ReleaseTextures(caches.image);
+}

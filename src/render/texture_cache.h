@@ -1,0 +1,62 @@
+#pragma once
+// The game's texture stores: each keeps a list of file names and, at the same
+// position, the texture loaded from that file, so every picture is loaded once
+// and shared by everything that draws it.
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/device.h"
+#include "render/texture_file.h"
+
+class TextureCache { // one type, four instances (TextureCaches)
+public:
+    TextureCache(int slotCount, std::string folder);
+
+    // Data folder the cache's files are read from.
+    const std::string& Folder() const { return folder_; }
+    // Slots in use; the next registration takes slot Count().
+    int Count() const { return static_cast<int>(names_.size()); }
+    int SlotCount() const { return slotCount_; }
+    bool Full() const { return Count() >= slotCount_; }
+    // Null when the slot is empty (file failed to load) or out of range.
+    const Texture* Slot(int index) const;
+    const std::string& Name(int index) const { return names_.at(index); }
+    // Position of the name, Count() when absent.
+    int Find(const std::string& name) const;
+
+    void Append(const std::string& name, std::unique_ptr<Texture> texture);
+    void Clear();
+
+private:
+    int slotCount_;
+    std::string folder_;
+    std::vector<std::string> names_;
+    std::vector<std::unique_ptr<Texture>> slots_; // same positions as names_
+};
+
+// Loads the named file from the cache's folder into the next slot, once per
+// name. A file that cannot be loaded still takes its slot, left empty. A full
+// cache registers nothing more: the name then finds no texture.
+void RegisterTexture(Device& device, TextureCache& cache, const std::string& name);
+// The same with a chosen mip count (0 = whole chain) and format.
+void RegisterImageTexture(Device& device, TextureCache& cache, const std::string& name, int mipLevels,
+                          TextureFormat format);
+// Position of the name; the list size when absent, which binds the first
+// unused slot and so no texture.
+int FindTexture(const TextureCache& cache, const std::string& name);
+// The texture a name binds (null when absent or empty).
+const Texture* TextureFor(const TextureCache& cache, const std::string& name);
+void ReleaseTextures(TextureCache& cache);
+
+struct TextureCaches {
+    TextureCache model{100, "model"};
+    TextureCache sprite{500, "textures"};
+    TextureCache interface{50, "int"};
+    TextureCache image{100, "textures"};
+    // File name of the texture last bound by model, mesh, sprite, cloud and
+    // widget drawing; sprites skip binding while it matches.
+    std::string lastTextureName;
+};
+
+void ReleaseAllTextures(TextureCaches& caches);

@@ -1,0 +1,16 @@
+#include "render/texture_file.h"
+
+#include "platform/image_decode.h"
+
+std::unique_ptr<Texture> LoadTextureFile(Device& device, const std::string& path, int mipLevels,
+                                         TextureFormat format)
+{
+    Image image;
+    if (!DecodeImage(path, image))
+        return nullptr;
+    if (format == TextureFormat::R8G8B8) {
+        for (size_t i = 3; i < image.rgba.size(); i += 4)
+            image.rgba[i] = 255;
+    }
+    return device.CreateTexture(image, mipLevels);
+}

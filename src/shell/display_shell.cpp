@@ -1,0 +1,206 @@
+#include "shell/display_shell.h"
+
+#include <cstdio>
+#include <fstream>
+
+DisplayShell* DisplayShell::instance_ = nullptr;
+
+DisplayShell::DisplayShell(ShellPlatform& platform)
+    : platform_(platform), timer_([&platform] { return platform.Counter(); }, platform.CounterFrequency())
+{
+    instance_ = this;
+}
+
+PresentParameters DisplayShell::CurrentPresentParameters() const
+{
+    if (windowed_)
+        return {creationWidth_, creationHeight_, true};
+    return {fullscreenWidth_, fullscreenHeight_, false};
+}
+
+ResultCode DisplayShell::Create()
+{
+    std::string error;
+    if (!platform_.Initialise(error)) {
+        std::fprintf(stderr, "kollo2: %s\n", error.c_str());
+        return ErrorBox(NoDirect3D, ErrorSeverity::Fatal);
+    }
+    if (!platform_.OpenWindow(windowTitle_, creationWidth_, creationHeight_, error)) {
+        std::fprintf(stderr, "kollo2: %s\n", error.c_str());
+        return ErrorBox(NoDirect3D, ErrorSeverity::Fatal);
+    }
+    windowOpen_ = true;
+    active_ = true;
+    windowed_ = true;
+
+    ResultCode result = StartUp();
+    if (result >= 0)
+        result = InitialiseDevice();
+    if (result < 0)
+        return ErrorBox(result, ErrorSeverity::Fatal);
+
+    timer_(TimerCommand::Start);
+    ready_ = true;
+    return ResultOk;
+}
+
+ResultCode DisplayShell::InitialiseDevice()
+{
+    presentation_ = CurrentPresentParameters();
+    std::string error;
+    device_ = platform_.CreateDevice(presentation_, error);
+    if (!device_) {
+        std::fprintf(stderr, "kollo2: %s\n", error.c_str());
+        return NoDirect3D;
+    }
+    ResultCode result = CreateDeviceObjects();
+    if (result >= 0)
+        result = RestoreDeviceObjects();
+    if (result < 0) {
+        ReleaseVolatileObjects();
+        DestroyDeviceObjects();
+        ReleaseDevice();
+    }
+    return result;
+}
+
+void DisplayShell::ReleaseDevice()
+{
+    platform_.ReleaseDevice();
+    device_ = nullptr;
+}
+
+ResultCode DisplayShell::ResetDevice()
+{
+    ReleaseVolatileObjects();
+    presentation_ = CurrentPresentParameters();
+    if (!platform_.ResetDevice(presentation_))
+        return ResetFailed;
+    return RestoreDeviceObjects();
+}
+
+ResultCode DisplayShell::ToggleFullscreen()
+{
+    ready_ = false;
+    windowed_ = !windowed_;
+    platform_.SetFullscreen(!windowed_, creationWidth_, creationHeight_);
+    ResultCode result = ResetDevice();
+    if (result < 0) {
+        if (!windowed_)
+            return result; // stays not ready; the caller decides
+        // Going back to a window failed: start over on a fresh windowed device.
+        ReleaseVolatileObjects();
+        DestroyDeviceObjects();
+        ReleaseDevice();
+        result = InitialiseDevice();
+        if (result < 0)
+            return ErrorBox(result, ErrorSeverity::Fatal);
+    }
+    ready_ = true;
+    return ResultOk;
+}
+
+ResultCode DisplayShell::Frame()
+{
+    switch (device_->TestCooperativeLevel()) {
+    case DeviceStatus::Lost: return ResultOk; // nothing to draw on until it comes back
+    case DeviceStatus::NotReset: return ResetDevice();
+    case DeviceStatus::Ok: break;
+    }
+    float appTime = static_cast<float>(timer_(TimerCommand::AppTime));
+    float elapsed = static_cast<float>(timer_(TimerCommand::Elapsed));
+    if (elapsed == 0.0f)
+        return ResultOk;
+    AppTime = appTime;
+    ElapsedTime = elapsed;
+    ResultCode result = Update();
+    if (result < 0)
+        return result;
+    result = Draw();
+    if (result < 0)
+        return result;
+    device_->Present();
+    return ResultOk;
+}
+
+int DisplayShell::Run()
+{
+    while (!quit_) {
+        ShellMessage message;
+        bool received = true;
+        if (active_)
+            received = platform_.PollMessage(message);
+        else
+            platform_.WaitMessage(message);
+        if (received) {
+            HandleMessage(message);
+            continue;
+        }
+        if (active_ && ready_ && Frame() < 0)
+            HandleMessage({ShellMessageType::Close});
+    }
+    return quitCode_;
+}
+
+ResultCode DisplayShell::HandleMessage(const ShellMessage& message)
+{
+    switch (message.type) {
+    case ShellMessageType::Size:
+        active_ = !message.minimised;
+        if (message.minimised && !windowed_)
+            platform_.NotifyDeviceLost();
+        break;
+    case ShellMessageType::FocusLost:
+        if (!windowed_)
+            platform_.NotifyDeviceLost();
+        break;
+    case ShellMessageType::Paint:
+        if (windowed_ && device_ && !ready_)
+            device_->Present();
+        break;
+    case ShellMessageType::Close:
+        Cleanup();
+        if (windowOpen_) {
+            platform_.DestroyWindow();
+            windowOpen_ = false;
+        }
+        quit_ = true;
+        quitCode_ = 0;
+        break;
+    case ShellMessageType::FocusGained:
+    case ShellMessageType::Other:
+        break;
+    }
+    return ResultOk;
+}
+
+void DisplayShell::Cleanup()
+{
+    active_ = false;
+    ready_ = false;
+    if (device_) {
+        ReleaseVolatileObjects();
+        DestroyDeviceObjects();
+        ReleaseDevice();
+    }
+    ShutDown();
+}
+
+ResultCode DisplayShell::ErrorBox(ResultCode kind, ErrorSeverity severity)
+{
+    std::string text = ErrorBoxText(kind, severity);
+    std::fprintf(stderr, "%s\n", text.c_str());
+    platform_.ShowMessage(severity == ErrorSeverity::Fatal ? MessageBoxIcon::Error : MessageBoxIcon::Warning,
+                          windowTitle_, text);
+    if (severity == ErrorSeverity::Fatal && windowOpen_)
+        HandleMessage({ShellMessageType::Close});
+    return kind;
+}
+
+std::string FindMediaFile(const std::string& name, bool* found)
+{
+    bool opened = static_cast<bool>(std::ifstream(name, std::ios::binary));
+    if (found)
+        *found = opened;
+    return name;
+}

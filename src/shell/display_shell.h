@@ -1,0 +1,87 @@
+#pragma once
+// The display shell: window, device, frame clock and message pump. It calls
+// the game's lifecycle hooks at fixed moments; the game overrides them.
+#include <string>
+
+#include "platform/shell_platform.h"
+#include "shell/error_box.h"
+#include "shell/shell_timer.h"
+
+class DisplayShell {
+public:
+    explicit DisplayShell(ShellPlatform& platform);
+    virtual ~DisplayShell() = default;
+    DisplayShell(const DisplayShell&) = delete;
+    DisplayShell& operator=(const DisplayShell&) = delete;
+
+    static DisplayShell* Instance() { return instance_; }
+
+    // Lifecycle hooks, in the order the shell knows them.
+    virtual ResultCode StartUp() { return ResultOk; }
+    virtual ResultCode CreateDeviceObjects() { return ResultOk; }
+    virtual ResultCode RestoreDeviceObjects() { return ResultOk; }
+    virtual ResultCode Update() { return ResultOk; }
+    virtual ResultCode Draw() { return ResultOk; }
+    virtual ResultCode ReleaseVolatileObjects() { return ResultOk; }
+    virtual ResultCode DestroyDeviceObjects() { return ResultOk; }
+    virtual ResultCode ShutDown() { return ResultOk; }
+
+    ResultCode Create();
+    // Pumps messages and runs frames until the window is closed; the exit code.
+    int Run();
+    virtual ResultCode HandleMessage(const ShellMessage& message);
+
+    ResultCode ToggleFullscreen();
+    // Shows the error box for a kind and returns the kind; a fatal box closes the window.
+    ResultCode ErrorBox(ResultCode kind, ErrorSeverity severity);
+
+    Device* device() const { return device_; }
+    ShellPlatform& platform() const { return platform_; }
+    bool Windowed() const { return windowed_; }
+    bool Active() const { return active_; }
+    bool Ready() const { return ready_; }
+    int BackBufferWidth() const { return device_ ? device_->BackBufferWidth() : 0; }
+    int BackBufferHeight() const { return device_ ? device_->BackBufferHeight() : 0; }
+    // The width presented to the player: the back buffer's.
+    int PresentationWidth() const { return presentation_.width; }
+    double TimerCommandResult(TimerCommand command) { return timer_(command); }
+
+    float AppTime = 0.0f;
+    float ElapsedTime = 0.0f;
+
+protected:
+    // Settings a game may change before Create.
+    std::string windowTitle_ = "D3D8 Application";
+    int creationWidth_ = 400;
+    int creationHeight_ = 300;
+    // The fullscreen resolution.
+    int fullscreenWidth_ = 800;
+    int fullscreenHeight_ = 600;
+
+    // Runs one frame; also used by tests to step the shell.
+    ResultCode Frame();
+
+private:
+    ResultCode InitialiseDevice();
+    ResultCode ResetDevice();
+    void ReleaseDevice();
+    PresentParameters CurrentPresentParameters() const;
+    void Cleanup();
+
+    static DisplayShell* instance_;
+    ShellPlatform& platform_;
+    ShellTimer timer_;
+    Device* device_ = nullptr;
+    PresentParameters presentation_;
+    bool windowed_ = true;
+    bool active_ = false;
+    bool ready_ = false;
+    bool windowOpen_ = false;
+    bool quit_ = false;
+    int quitCode_ = 0;
+};
+
+// The path under which a data file is opened: the name itself. (The media
+// folder of the original platform does not exist here.) found tells whether
+// the file could be opened.
+std::string FindMediaFile(const std::string& name, bool* found = nullptr);

@@ -1,0 +1,163 @@
+#include "shell/game_app.h"
+
+#include <filesystem>
+
+#include "core/random.h"
+
+GameApp::GameApp(ShellPlatform& platform) : DisplayShell(platform), input(platform.Input())
+{
+    windowTitle_ = "Zentari Kollo 2";
+}
+
+void GameApp::ApplyScreenSize()
+{
+    struct Size {
+        int width, height;
+    };
+    for (Size size : {Size{640, 480}, Size{800, 600}, Size{1024, 768}}) {
+        if (options.screenWidth == size.width && options.screenHeight == size.height) {
+            fullscreenWidth_ = size.width;
+            fullscreenHeight_ = size.height;
+            return;
+        }
+    }
+    // A size the game does not offer falls back to the smallest it does.
+    fullscreenWidth_ = 640;
+    fullscreenHeight_ = 480;
+}
+
+ResultCode GameApp::StartUp()
+{
+    std::error_code error;
+    GameFolder = std::filesystem::current_path(error).string().substr(0, 1000);
+    LoadingImage = "intro.jpg";
+    return ResultOk;
+}
+
+ResultCode GameApp::CreateDeviceObjects()
+{
+    ++LevelNumber;
+    GameRandom::SeedWithTime();
+    LoadLevelFiles();
+    TimeLeft = 180.0f;
+    for (Countdown& timer : GameTimers)
+        timer.Clear();
+    GameTimers[LevelTitle].Start(2.0f, 0.0f);
+    LevelCompleteFlag = false;
+    return ResultOk;
+}
+
+void GameApp::SetDeviceStates()
+{
+    Device& d = *device();
+    float aspect = static_cast<float>(BackBufferWidth()) / static_cast<float>(BackBufferHeight());
+    d.SetTransform(TransformType::Projection, Matrix4::PerspectiveFovLH(0.7853982f, aspect, 10.0f, 8000.0f));
+
+    Material material;
+    material.diffuse = material.ambient = {1.0f, 1.0f, 1.0f, 1.0f};
+    d.SetMaterial(material);
+
+    d.SetStage0(TextureStageState::ColorOp, TextureOp::SelectArg1);
+    d.SetStage0(TextureStageState::ColorArg1, TextureArg::Texture);
+    d.SetStage0(TextureStageState::AlphaOp, TextureOp::SelectArg1);
+    d.SetStage0(TextureStageState::AlphaArg1, TextureArg::Texture);
+    d.SetStage0(TextureStageState::MinFilter, TextureFilter::Linear);
+    d.SetStage0(TextureStageState::MagFilter, TextureFilter::Linear);
+
+    d.SetState(RenderState::ShadeMode, ShadeMode::Gouraud);
+    d.SetState(RenderState::FogEnable, true);
+    d.SetRenderState(RenderState::FogColor, MakeColor(255, 51, 51, 51));
+    d.SetState(RenderState::FogTableMode, FogMode::None);
+    d.SetState(RenderState::FogVertexMode, FogMode::Linear);
+    d.SetState(RenderState::RangeFogEnable, false);
+    d.SetRenderState(RenderState::FogStart, FloatState(1000.0f));
+    d.SetRenderState(RenderState::FogEnd, FloatState(8000.0f));
+    d.SetState(RenderState::DitherEnable, true);
+    d.SetState(RenderState::ZEnable, true);
+    d.SetState(RenderState::Lighting, true);
+}
+
+ResultCode GameApp::RestoreDeviceObjects()
+{
+    input.OpenMouse();
+    // The game always plays fullscreen; the switch resets the device, which
+    // comes back here.
+    if (Windowed()) {
+        ToggleFullscreen();
+        return ResultOk;
+    }
+    GameRandom::SeedWithTime();
+    SetDeviceStates();
+    Scale2DX = Scale2DY = static_cast<float>(PresentationWidth()) * 0.001f;
+    ReloadAssets();
+    GameTimers[BonusTick].Start(1.0f, Countdown::Endless);
+    GameTimers[EffectTick].Start(0.075f, Countdown::Endless);
+    GameTimers[MusicCheck].Start(2.0f, 0.0f);
+    ElapsedTime = 0.0f;
+    AppTime = 0.0f;
+    ShowMainMenu();
+    if (Windowed())
+        ToggleFullscreen();
+    return ResultOk;
+}
+
+ResultCode GameApp::Update()
+{
+    if (GameMode == ModePlay)
+        PlayUpdate();
+    // Also when play has just opened a menu in this frame.
+    if (GameMode == ModeMenu)
+        MenuUpdate();
+    return ResultOk;
+}
+
+ResultCode GameApp::Draw()
+{
+    Device& d = *device();
+    d.Clear(ClearTarget | ClearZBuffer, MakeColor(0, 0, 0, 0), 1.0f);
+    d.BeginScene();
+    d.SetTransform(TransformType::View,
+                   Matrix4::LookAtLH(Camera.position, Camera.position + Camera.firstAxis, Camera.secondAxis));
+    d.SetState(RenderState::ZEnable, true);
+    if (GameMode == ModePlay)
+        DrawPlayScene();
+    if (GameMode == ModeMenu)
+        MenuDraw();
+    d.EndScene();
+    return ResultOk;
+}
+
+ResultCode GameApp::ReleaseVolatileObjects() { return ResultOk; }
+
+ResultCode GameApp::DestroyDeviceObjects()
+{
+    FreeLevelObjects();
+    return ResultOk;
+}
+
+ResultCode GameApp::ShutDown()
+{
+    DestroyDeviceObjects();
+    return ResultOk;
+}
+
+void GameApp::LoadLevel()
+{
+    DestroyDeviceObjects();
+    CreateDeviceObjects();
+    ReleaseVolatileObjects();
+    RestoreDeviceObjects();
+}
+
+void GameApp::RestartLevel()
+{
+    --LevelNumber;
+    LoadLevel();
+    GameMode = ModePlay;
+}
+
+void GameApp::ShowMainMenu()
+{
+    GameMode = ModeMenu;
+    ScreenId = MainMenu;
+}

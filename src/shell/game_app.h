@@ -1,0 +1,86 @@
+#pragma once
+// The one application object: the shell's hooks filled with the game, and the
+// whole game state every other part reads and writes.
+#include <string>
+
+#include "actors/motion_frame.h"
+#include "menus/game_options.h"
+#include "render/scene_lights.h"
+#include "shell/display_shell.h"
+#include "shell/game_timers.h"
+#include "shell/input.h"
+
+enum GameModeValue { ModePlay = 0, ModeMenu = 1 };
+
+enum MenuScreenId { MainMenu = 1, LevelComplete = 29, GameOver = 30, YouWin = 31 };
+
+class GameApp : public DisplayShell {
+public:
+    explicit GameApp(ShellPlatform& platform);
+
+    static GameApp& Instance() { return *static_cast<GameApp*>(DisplayShell::Instance()); }
+
+    ResultCode StartUp() override;
+    ResultCode CreateDeviceObjects() override;
+    ResultCode RestoreDeviceObjects() override;
+    ResultCode Update() override;
+    ResultCode Draw() override;
+    ResultCode ReleaseVolatileObjects() override;
+    ResultCode DestroyDeviceObjects() override;
+    ResultCode ShutDown() override;
+
+    // The level-start cycle; callers then switch to play.
+    void LoadLevel();
+    // The level clock ran out: the same level again, in play.
+    void RestartLevel();
+    void ShowMainMenu();
+
+    // Sets the fullscreen resolution from the options before Create.
+    void ApplyScreenSize();
+
+    // Mode and game in progress.
+    int GameMode = ModePlay;
+    int ScreenId = 0;
+    bool GameRunning = false;
+    int LevelNumber = 0;
+    const int LastLevel = 40;
+    int Lives = 5;
+    float Score = 0.0f;
+    float ShownScore = 0.0f;
+    int NextLifeScore = 10000;
+    float TimeLeft = 0.0f;
+    float WorldSpeed = 1.0f;
+    bool LevelCompleteFlag = false;
+    int MonsterQuota = 0;
+    int FlyerQuota = 0;
+    float KeyDelay = 0.3f;
+
+    GameTimerArray GameTimers{};
+
+    GameOptions options;
+    uint8_t activeBrightness = 255;
+    uint8_t activeSoundVolume = 100;
+    uint8_t activeMusicVolume = 100;
+
+    std::string GameFolder;
+    std::string LoadingImage;
+    float Scale2DX = 0.8f;
+    float Scale2DY = 0.8f;
+    MotionFrame Camera;
+    SceneLights Lights;
+
+    GameInput input;
+    MouseState mouse;
+    ButtonEdges buttonEdges;
+
+private:
+    void SetDeviceStates();
+    // Steps that belong to the game's later pieces; each is empty until its piece lands.
+    void LoadLevelFiles() {}
+    void ReloadAssets() {}
+    void PlayUpdate() {}
+    void MenuUpdate() {}
+    void DrawPlayScene() {}
+    void MenuDraw() {}
+    void FreeLevelObjects() {}
+};

@@ -1,0 +1,96 @@
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <sstream>
+#include <string>
+
+#include "game/level_grid.h"
+
+namespace {
+std::string WriteMap(const std::string& name, const std::string& text)
+{
+    std::string path = testing::TempDir() + name;
+    std::ofstream(path, std::ios::binary) << text;
+    return path;
+}
+
+// Code of cell (i, j) in the test maps: distinct, and 99 at row 3, column 7.
+int32_t CodeAt(int i, int j) { return i == 3 && j == 7 ? 99 : i * 1000 + j; }
+
+CellGrid Filled(int32_t value)
+{
+    CellGrid grid;
+    for (auto& row : grid)
+        row.fill(value);
+    return grid;
+}
+
+TEST(ReadGrid, LineBreaksAndSpacingDoNotMatter)
+{
+    std::ostringstream lines, oneLine;
+    for (int i = 0; i < GridSize; ++i) {
+        for (int j = 0; j < GridSize; ++j) {
+            lines << CodeAt(i, j) << (j + 1 < GridSize ? " " : "\n");
+            oneLine << (j % 2 ? "\t" : "  \r\n ") << CodeAt(i, j);
+        }
+    }
+    CellGrid fromLines = Filled(-5), fromOneLine = Filled(-6);
+    EXPECT_EQ(ReadGrid(WriteMap("lines.txt", lines.str()), fromLines), 900);
+    EXPECT_EQ(ReadGrid(WriteMap("one_line.txt", oneLine.str()), fromOneLine), 900);
+    EXPECT_EQ(fromLines, fromOneLine);
+    EXPECT_EQ(fromLines[3][7], 99);
+    EXPECT_EQ(fromLines[29][0], 29000);
+    EXPECT_EQ(fromLines[0][29], 29);
+}
+
+TEST(ReadGrid, AShortMapKeepsThePreviousValuesBeyondItsEnd)
+{
+    std::ostringstream text;
+    for (int n = 0; n < 35; ++n)
+        text << -n << ' ';
+    CellGrid grid = Filled(7);
+    EXPECT_EQ(ReadGrid(WriteMap("short.txt", text.str()), grid), 35);
+    EXPECT_EQ(grid[0][0], 0);
+    EXPECT_EQ(grid[1][4], -34);
+    EXPECT_EQ(grid[1][5], 7);
+    EXPECT_EQ(grid[29][29], 7);
+}
+
+TEST(ReadGrid, AnUnreadableNumberStopsTheReading)
+{
+    CellGrid grid = Filled(7);
+    EXPECT_EQ(ReadGrid(WriteMap("bad.txt", "+1 2 x 4\n"), grid), 2);
+    EXPECT_EQ(grid[0][0], 1);
+    EXPECT_EQ(grid[0][1], 2);
+    EXPECT_EQ(grid[0][2], 7); // not the 0 a failed read would leave
+    EXPECT_EQ(grid[0][3], 7);
+}
+
+TEST(ReadGrid, AMissingFileChangesNothing)
+{
+    CellGrid grid = Filled(42);
+    EXPECT_EQ(ReadGrid(testing::TempDir() + "no_such_map.txt", grid), 0);
+    EXPECT_EQ(grid, Filled(42));
+}
+
+TEST(LevelFiles, PathsAreNumberedUnderTheGameFolder)
+{
+    EXPECT_EQ(LevelMapPath("/games/kollo", 12), "/games/kollo/cfg/map12.txt");
+    EXPECT_EQ(LevelBlockFilePath(".", 1), "./cfg/map1_block.txt");
+}
+
+TEST(CellContentOf, NamesWhatEachCodeStandsFor)
+{
+    const std::pair<int32_t, CellContent> cases[] = {
+        {0, CellContent::Empty},           {1, CellContent::Block},           {98, CellContent::Block},
+        {99, CellContent::HeroStart},      {100, CellContent::Nothing},       {101, CellContent::Monster},
+        {199, CellContent::Monster},       {200, CellContent::Nothing},       {201, CellContent::Flyer},
+        {299, CellContent::Flyer},         {300, CellContent::Nothing},       {301, CellContent::FuelContainer},
+        {399, CellContent::FuelContainer}, {400, CellContent::Nothing},       {500, CellContent::Nothing},
+        {501, CellContent::Block},         {598, CellContent::Block},         {599, CellContent::Nothing},
+        {-1, CellContent::Nothing},
+    };
+    for (auto [code, content] : cases)
+        EXPECT_EQ(CellContentOf(code), content) << code;
+}
+} // namespace

@@ -1,0 +1,232 @@
+#include <gtest/gtest.h>
+
+#include "fake_platform.h"
+#include <algorithm>
+
+#include "shell/game_app.h"
+
+namespace {
+// The game with every hook noted in the platform's log, in call order.
+class HookLoggingGame : public GameApp {
+public:
+    explicit HookLoggingGame(FakePlatform& p) : GameApp(p), log_(p.log) {}
+
+    ResultCode StartUp() override { return Note("StartUp", [&] { return GameApp::StartUp(); }); }
+    ResultCode CreateDeviceObjects() override
+    {
+        return Note("CreateDeviceObjects", [&] { return GameApp::CreateDeviceObjects(); });
+    }
+    ResultCode RestoreDeviceObjects() override
+    {
+        return Note(Windowed() ? "RestoreDeviceObjects(windowed)" : "RestoreDeviceObjects",
+                    [&] { return GameApp::RestoreDeviceObjects(); });
+    }
+    ResultCode Update() override { return Note("Update", [&] { return GameApp::Update(); }); }
+    ResultCode Draw() override { return Note("Draw", [&] { return GameApp::Draw(); }); }
+    ResultCode ReleaseVolatileObjects() override
+    {
+        return Note("ReleaseVolatileObjects", [&] { return GameApp::ReleaseVolatileObjects(); });
+    }
+    ResultCode DestroyDeviceObjects() override
+    {
+        return Note("DestroyDeviceObjects", [&] { return GameApp::DestroyDeviceObjects(); });
+    }
+    ResultCode ShutDown() override { return Note("ShutDown", [&] { return GameApp::ShutDown(); }); }
+
+    using DisplayShell::Frame;
+
+private:
+    template <typename Hook>
+    ResultCode Note(const char* hook, Hook call)
+    {
+        log_.push_back(hook);
+        return call();
+    }
+    std::vector<std::string>& log_;
+};
+
+class GameAppTest : public testing::Test {
+protected:
+    FakePlatform platform;
+    HookLoggingGame game{platform};
+
+    void CreateAndForget()
+    {
+        ASSERT_EQ(game.Create(), ResultOk);
+        platform.log.clear();
+    }
+};
+
+TEST_F(GameAppTest, CreateLoadsLevelOneUnderTheMenuAndGoesFullscreen)
+{
+    game.options.screenWidth = 1024;
+    game.options.screenHeight = 768;
+    game.ApplyScreenSize();
+    ASSERT_EQ(game.Create(), ResultOk);
+    // Restore in a window switches to fullscreen: the reset calls it again.
+    EXPECT_EQ(platform.log, (std::vector<std::string>{
+                                "OpenWindow Zentari Kollo 2 400x300", "StartUp", "CreateDevice 400x300",
+                                "CreateDeviceObjects", "RestoreDeviceObjects(windowed)", "Fullscreen",
+                                "ReleaseVolatileObjects", "ResetDevice 1024x768", "RestoreDeviceObjects"}));
+    EXPECT_EQ(game.LevelNumber, 1);
+    EXPECT_EQ(game.GameMode, ModeMenu);
+    EXPECT_EQ(game.ScreenId, MainMenu);
+    EXPECT_FALSE(game.GameRunning);
+    EXPECT_FALSE(game.Windowed());
+    EXPECT_TRUE(game.Ready());
+    EXPECT_FLOAT_EQ(game.Scale2DX, 1.024f);
+    EXPECT_EQ(game.LoadingImage, "intro.jpg");
+}
+
+TEST_F(GameAppTest, LoadLevelIsTheFourHooksInOrderAndAdvancesTheLevel)
+{
+    CreateAndForget();
+    game.LoadLevel();
+    EXPECT_EQ(platform.log, (std::vector<std::string>{"DestroyDeviceObjects", "CreateDeviceObjects",
+                                                      "ReleaseVolatileObjects", "RestoreDeviceObjects"}));
+    EXPECT_EQ(game.LevelNumber, 2);
+    EXPECT_EQ(game.GameMode, ModeMenu); // the caller switches to play
+}
+
+TEST_F(GameAppTest, RestartLevelLoadsTheSameLevelAndPlays)
+{
+    CreateAndForget();
+    game.LevelNumber = 7;
+    game.RestartLevel();
+    EXPECT_EQ(game.LevelNumber, 7);
+    EXPECT_EQ(game.GameMode, ModePlay);
+    EXPECT_EQ(platform.log.front(), "DestroyDeviceObjects");
+    EXPECT_EQ(game.TimeLeft, 180.0f);
+}
+
+TEST_F(GameAppTest, LevelStartClearsTimersAndStartsTheTitle)
+{
+    CreateAndForget();
+    game.GameTimers[GameOverDelay].Start(4.0f, 0.0f);
+    game.LevelCompleteFlag = true;
+    game.LoadLevel();
+    EXPECT_FALSE(game.GameTimers[GameOverDelay].Running());
+    EXPECT_FLOAT_EQ(game.GameTimers[LevelTitle].value, 2.0f);
+    EXPECT_FALSE(game.LevelCompleteFlag);
+    EXPECT_TRUE(game.GameTimers[BonusTick].Running());
+    EXPECT_EQ(game.GameTimers[BonusTick].repeats, Countdown::Endless);
+    EXPECT_FLOAT_EQ(game.GameTimers[EffectTick].period, 0.075f);
+}
+
+TEST_F(GameAppTest, LostDeviceSkipsFramesAndTheResetRestoresWithoutANewLevel)
+{
+    CreateAndForget();
+    platform.autoAdvance = 16;
+    game.HandleMessage({ShellMessageType::FocusLost});
+    EXPECT_EQ(game.Frame(), ResultOk);
+    EXPECT_EQ(platform.device->presents, 0);
+
+    platform.device->status = DeviceStatus::NotReset; // back in front
+    platform.log.clear();
+    EXPECT_EQ(game.Frame(), ResultOk);
+    EXPECT_EQ(platform.log, (std::vector<std::string>{"ReleaseVolatileObjects", "ResetDevice 800x600",
+                                                      "RestoreDeviceObjects"}));
+    EXPECT_EQ(game.LevelNumber, 1);
+    EXPECT_EQ(game.GameMode, ModeMenu);
+}
+
+TEST_F(GameAppTest, AFrameUpdatesDrawsAndPresentsUnlessNoTimePassed)
+{
+    CreateAndForget();
+    EXPECT_EQ(game.Frame(), ResultOk);
+    EXPECT_TRUE(platform.log.empty()); // zero elapsed: neither Update nor Draw
+    platform.autoAdvance = 20;
+    EXPECT_EQ(game.Frame(), ResultOk);
+    EXPECT_EQ(platform.log, (std::vector<std::string>{"Update", "Draw"}));
+    EXPECT_EQ(platform.device->presents, 1);
+    EXPECT_FLOAT_EQ(game.ElapsedTime, 0.04f); // two counter reads of 20 ticks each at 1000 Hz
+}
+
+TEST_F(GameAppTest, DrawClearsBeginsAndSetsTheViewFromTheCamera)
+{
+    CreateAndForget();
+    game.Camera.position = {610, 800, 140};
+    game.Camera.TurnToward(game.Camera.secondAxis, {0, 1000, 0});
+    platform.device->Reset();
+    game.Draw();
+    const auto& calls = platform.device->calls;
+    ASSERT_GE(calls.size(), 3u);
+    EXPECT_EQ(calls[0], "Clear 3 0");
+    EXPECT_EQ(calls[1], "BeginScene");
+    EXPECT_EQ(calls.back(), "EndScene");
+    const MotionFrame& c = game.Camera;
+    EXPECT_EQ(platform.device->state.view, Matrix4::LookAtLH(c.position, c.position + c.firstAxis, c.secondAxis));
+    EXPECT_EQ(platform.device->state.Get(RenderState::ZEnable), 1u);
+}
+
+TEST_F(GameAppTest, ClosingTheWindowCleansUpThenShutsDownAndEndsRunWithZero)
+{
+    CreateAndForget();
+    platform.messages.push_back({ShellMessageType::Close});
+    EXPECT_EQ(game.Run(), 0);
+    EXPECT_EQ(platform.log, (std::vector<std::string>{"ReleaseVolatileObjects", "DestroyDeviceObjects",
+                                                      "ReleaseDevice", "ShutDown", "DestroyDeviceObjects",
+                                                      "DestroyWindow"}));
+}
+
+TEST_F(GameAppTest, RunPumpsFramesWhileNoMessageWaits)
+{
+    CreateAndForget();
+    platform.autoAdvance = 10;
+    int idle = 0;
+    platform.onIdle = [&idle](FakePlatform& p) {
+        if (++idle == 3)
+            p.messages.push_back({ShellMessageType::Close});
+        return true;
+    };
+    EXPECT_EQ(game.Run(), 0);
+    EXPECT_EQ(std::count(platform.log.begin(), platform.log.end(), "Update"), 2);
+}
+
+TEST_F(GameAppTest, MinimisedShellWaitsInsteadOfRunningFrames)
+{
+    CreateAndForget();
+    game.HandleMessage({ShellMessageType::Size, true});
+    EXPECT_FALSE(game.Active());
+    game.HandleMessage({ShellMessageType::Size, false});
+    EXPECT_TRUE(game.Active());
+}
+
+TEST(GameAppStart, NoDisplayShowsTheDirect3DErrorAndFails)
+{
+    FakePlatform platform;
+    platform.initialiseFails = true;
+    GameApp game(platform);
+    EXPECT_EQ(game.Create(), NoDirect3D);
+    ASSERT_FALSE(platform.log.empty());
+    EXPECT_EQ(platform.log.back().rfind("MessageBox Zentari Kollo 2: Could not initialize Direct3D.", 0), 0u);
+}
+
+TEST(GameAppStart, ScreenSizeFromTheOptionsOrTheSmallestOffered)
+{
+    struct Case {
+        int w, h;
+        const char* device;
+    };
+    for (Case c : {Case{640, 480, "ResetDevice 640x480"}, Case{1024, 768, "ResetDevice 1024x768"},
+                   Case{1280, 1024, "ResetDevice 640x480"}}) {
+        FakePlatform platform;
+        GameApp game(platform);
+        game.options.screenWidth = c.w;
+        game.options.screenHeight = c.h;
+        game.ApplyScreenSize();
+        ASSERT_EQ(game.Create(), ResultOk);
+        EXPECT_NE(std::find(platform.log.begin(), platform.log.end(), c.device), platform.log.end()) << c.w;
+    }
+}
+
+TEST(ErrorBoxText, FatalAndWarningTails)
+{
+    EXPECT_EQ(ErrorBoxText(ResetFailed, ErrorSeverity::Fatal),
+              "Could not reset the Direct3D device.\n\nThis sample will now exit.");
+    EXPECT_EQ(ErrorBoxText(12345, ErrorSeverity::Warning),
+              "Generic application error. Enable\ndebug output for detailed information.\n\nSwitching to the "
+              "reference rasterizer,\na software device that implements the entire\nDirect3D feature set, but runs "
+              "very slowly.");
+}
+} // namespace
