@@ -5,6 +5,7 @@
 #include <functional>
 #include <limits>
 #include <queue>
+#include <set>
 #include <sstream>
 
 namespace {
@@ -94,8 +95,13 @@ void CheckCodes(const LevelFacts& level, LevelReport& report)
     ForEachCell([&](int row, int col) {
         const int code = level.codes[row][col];
         bool resolves = code == 0 || code == kStartCode || IsFuelCode(code);
-        if (IsBlockCode(code))
-            resolves = BlockOf(level, code) != nullptr;
+        if (IsBlockCode(code)) {
+            const BlockFacts* block = BlockOf(level, code);
+            resolves = block != nullptr;
+            if (block && !block->hasFiles)
+                report.problems.push_back(At(row, col) + ": code " + std::to_string(code) +
+                                          " names a block without its mesh or texture files");
+        }
         if (IsMonsterCode(code)) {
             const std::size_t index = std::size_t(code - 101);
             resolves = index < level.monsterKinds.size() && (level.monsterKinds[index] == 0 || level.monsterKinds[index] == 1);
@@ -222,4 +228,40 @@ LevelReport CheckLevel(const LevelFacts& level)
         report.problems.push_back(text.str());
     }
     return report;
+}
+
+std::vector<std::string> CoverageProblems(const std::vector<LevelFacts>& levels)
+{
+    std::set<int> blockKinds, monsterCodes, monsterKinds, flyerCodes;
+    std::size_t monsterCatalogue = 0;
+    int flyerCatalogue = 0;
+    for (const LevelFacts& level : levels) {
+        monsterCatalogue = std::max(monsterCatalogue, level.monsterKinds.size());
+        flyerCatalogue = std::max(flyerCatalogue, level.flyerCount);
+        ForEachCell([&](int row, int col) {
+            const int code = level.codes[row][col];
+            if (const BlockFacts* block = BlockOf(level, code))
+                blockKinds.insert(block->kind);
+            if (IsMonsterCode(code) && std::size_t(code - 101) < level.monsterKinds.size()) {
+                monsterCodes.insert(code);
+                monsterKinds.insert(level.monsterKinds[std::size_t(code - 101)]);
+            }
+            if (IsFlyerCode(code))
+                flyerCodes.insert(code);
+        });
+    }
+    std::vector<std::string> problems;
+    for (int kind = 0; kind <= 8; ++kind)
+        if (!blockKinds.count(kind))
+            problems.push_back("no level uses a block of kind " + std::to_string(kind));
+    for (std::size_t i = 0; i < monsterCatalogue; ++i)
+        if (!monsterCodes.count(101 + int(i)))
+            problems.push_back("no level uses monster " + std::to_string(101 + i));
+    for (int kind : {0, 1})
+        if (!monsterKinds.count(kind))
+            problems.push_back("no level uses a monster of class " + std::to_string(kind));
+    for (int i = 0; i < flyerCatalogue; ++i)
+        if (!flyerCodes.count(201 + i))
+            problems.push_back("no level uses flyer " + std::to_string(201 + i));
+    return problems;
 }

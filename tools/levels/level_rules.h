@@ -15,6 +15,7 @@ struct BlockFacts {
     int kind = 0;
     bool breakable = true;   // the description's flag
     bool offCentre = false;  // a description offset moves it off its cell centre
+    bool hasFiles = true;    // names every mesh and texture its kind draws with
 };
 
 struct LevelFacts {
@@ -50,3 +51,6 @@ CellUse UseOf(const LevelFacts& level, int code);
 // breaking blocks on the way; negative when some container cannot be reached.
 double RouteSeconds(const LevelFacts& level);
 LevelReport CheckLevel(const LevelFacts& level);
+// Over the whole game: every block kind 0..8, every monster and flyer of the
+// catalogue and both monster classes appear in some level.
+std::vector<std::string> CoverageProblems(const std::vector<LevelFacts>& levels);

@@ -1,0 +1,17 @@
+#pragma once
+// Reads a level the way level start does, through the game's own readers
+// (ReadGrid and LoadCatalogue), into the facts the level rules check.
+#include <string>
+
+#include "level_rules.h"
+
+struct LoadedLevel {
+    LevelFacts facts;
+    int codesRead = 0; // ReadGrid's count: 900 for a complete map
+};
+
+LoadedLevel LoadLevel(const std::string& mapPath, const std::string& blockFilePath, const std::string& dataFolder);
+// Level n of a data folder: "cfg/mapN.txt" and "cfg/mapN_block.txt".
+LoadedLevel LoadLevel(const std::string& dataFolder, int levelNumber);
+// The rules, plus a complete map.
+LevelReport CheckLoadedLevel(const LoadedLevel& level);
