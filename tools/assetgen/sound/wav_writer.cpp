@@ -18,21 +18,21 @@ void PutU16(std::ofstream& out, std::uint16_t v)
 }
 } // namespace
 
-void WriteWav(const std::filesystem::path& path, const std::vector<std::int16_t>& samples, int sampleRate)
+void WriteWav(const std::filesystem::path& path, const std::vector<std::int16_t>& samples, int sampleRate, int channels)
 {
     std::ofstream out(path, std::ios::binary | std::ios::trunc);
     if (!out)
         throw std::runtime_error("cannot write " + path.string());
-    const std::uint16_t channels = 1, bitsPerSample = 16;
-    const std::uint16_t blockAlign = channels * bitsPerSample / 8;
-    const std::uint32_t dataBytes = std::uint32_t(samples.size()) * blockAlign;
+    const std::uint16_t bitsPerSample = 16;
+    const std::uint16_t blockAlign = std::uint16_t(channels * bitsPerSample / 8);
+    const std::uint32_t dataBytes = std::uint32_t(samples.size()) * (bitsPerSample / 8);
     out.write("RIFF", 4);
     PutU32(out, 4 + (8 + 16) + (8 + dataBytes));
     out.write("WAVE", 4);
     out.write("fmt ", 4);
     PutU32(out, 16);
     PutU16(out, 1); // PCM
-    PutU16(out, channels);
+    PutU16(out, std::uint16_t(channels));
     PutU32(out, std::uint32_t(sampleRate));
     PutU32(out, std::uint32_t(sampleRate) * blockAlign);
     PutU16(out, blockAlign);
