@@ -13,7 +13,7 @@ bool SdlInput::OpenMouse()
 bool SdlInput::ReadMouse(MouseState& state)
 {
     // Another program has the mouse while the window is not in front.
-    if (!opened_ || !(SDL_GetWindowFlags(window_) & SDL_WINDOW_INPUT_FOCUS))
+    if (!opened_ || SDL_GetKeyboardFocus() == nullptr)
         return false;
     int dx = 0, dy = 0;
     Uint32 buttons = SDL_GetRelativeMouseState(&dx, &dy);

@@ -7,7 +7,6 @@
 // held by the game window, like an exclusive foreground mouse).
 class SdlInput : public InputSource {
 public:
-    explicit SdlInput(SDL_Window* window) : window_(window) {}
     bool OpenMouse() override;
     bool ReadMouse(MouseState& state) override;
     bool KeyDown(int virtualKey) const override;
@@ -15,7 +14,6 @@ public:
     void AddWheel(int32_t steps) { wheel_ += steps; }
 
 private:
-    SDL_Window* window_;
     bool opened_ = false;
     int32_t wheel_ = 0;
 };

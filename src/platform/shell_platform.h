@@ -5,15 +5,11 @@
 #include <cstdint>
 #include <string>
 
+
 #include "platform/device.h"
+#include "platform/present_parameters.h"
 #include "platform/input_source.h"
 #include "platform/message_box.h"
-
-struct PresentParameters {
-    int width = 800;
-    int height = 600;
-    bool windowed = true;
-};
 
 enum class ShellMessageType {
     Size,        // minimised says whether the window was minimised or hidden

@@ -1,0 +1,41 @@
+#pragma once
+// The game's one window with its OpenGL 3.3 core context. Windowed it has the
+// client size asked for; fullscreen it becomes a borderless window covering the
+// desktop (no video mode switch), and GlDevice scales the back buffer into it.
+#include <SDL.h>
+
+#include <cstdint>
+#include <memory>
+#include <string>
+
+#include "platform/present_parameters.h"
+
+class GameWindow {
+public:
+    // Null with a readable reason when there is no display or no OpenGL 3.3.
+    static std::unique_ptr<GameWindow> Open(const std::string& title, int clientWidth, int clientHeight,
+                                            std::string& error);
+    ~GameWindow();
+    GameWindow(const GameWindow&) = delete;
+    GameWindow& operator=(const GameWindow&) = delete;
+
+    SDL_Window* Sdl() const { return window_; }
+    uint32_t Id() const { return SDL_GetWindowID(window_); }
+
+    void SetFullscreen(bool fullscreen, int windowedWidth, int windowedHeight);
+    bool Fullscreen() const;
+    bool Minimised() const;
+    bool HasFocus() const;
+    void SetTitle(const std::string& title);
+
+    // Size of the drawable area in pixels (the whole desktop when fullscreen).
+    void DrawableSize(int& width, int& height) const;
+    void MakeCurrent() const;
+    void Swap() const;
+
+private:
+    GameWindow(SDL_Window* window, SDL_GLContext context) : window_(window), context_(context) {}
+
+    SDL_Window* window_;
+    SDL_GLContext context_;
+};

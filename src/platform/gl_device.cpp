@@ -1,0 +1,316 @@
+#include "platform/gl_device.h"
+
+#include "platform/gl_letterbox.h"
+#include "platform/gl_raster_state.h"
+
+DeviceStatus CooperativeLevel(bool lossReported, bool minimised, bool focused)
+{
+    if (!lossReported)
+        return DeviceStatus::Ok;
+    return minimised || !focused ? DeviceStatus::Lost : DeviceStatus::NotReset;
+}
+
+std::unique_ptr<GlDevice> GlDevice::Create(GameWindow& window, const PresentParameters& params, std::string& error)
+{
+    window.MakeCurrent();
+    std::unique_ptr<GlDevice> device(new GlDevice(window));
+    if (!device->Initialise(params, error))
+        return nullptr;
+    return device;
+}
+
+bool GlDevice::Initialise(const PresentParameters& params, std::string& error)
+{
+    params_ = params;
+    if (!scene_.Build(error) || !gamma_.Build(error) || !AllocateTargets(error))
+        return false;
+    batch_ = std::make_unique<GlDrawBatch>();
+    glGenSamplers(1, &sampler_);
+    const uint8_t white[4] = {255, 255, 255, 255};
+    glGenTextures(1, &whiteTexture_);
+    glBindTexture(GL_TEXTURE_2D, whiteTexture_);
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, 1, 1, 0, GL_RGBA, GL_UNSIGNED_BYTE, white);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, 0);
+    // Flat shading takes the colour of a triangle's first vertex.
+    glProvokingVertex(GL_FIRST_VERTEX_CONVENTION);
+    textureDestroyed_ = std::make_shared<TextureDestroyedHandler>([this](GLuint name) { TextureDestroyed(name); });
+    ResetState();
+    return true;
+}
+
+GlDevice::~GlDevice()
+{
+    if (sampler_)
+        glDeleteSamplers(1, &sampler_);
+    if (whiteTexture_)
+        glDeleteTextures(1, &whiteTexture_);
+}
+
+bool GlDevice::AllocateTargets(std::string& error)
+{
+    if (params_.width <= 0 || params_.height <= 0) {
+        error = "the back buffer needs a positive size";
+        return false;
+    }
+    return backBuffer_.Allocate(params_.width, params_.height, true, error)
+           && presented_.Allocate(params_.width, params_.height, false, error);
+}
+
+void GlDevice::ResetState()
+{
+    state_ = FixedFunctionState{};
+    boundTexture_ = 0;
+    dirty_ = DirtyAll;
+    appliedFormat_ = -1;
+}
+
+bool GlDevice::Reset(const PresentParameters& params)
+{
+    Flush();
+    params_ = params;
+    std::string error;
+    if (!AllocateTargets(error))
+        return false;
+    ResetState();
+    lossReported_ = false;
+    framePresented_ = false;
+    return true;
+}
+
+DeviceStatus GlDevice::TestCooperativeLevel()
+{
+    return CooperativeLevel(lossReported_, window_.Minimised(), window_.HasFocus());
+}
+
+void GlDevice::Changing(uint32_t dirtyFlags)
+{
+    Flush();
+    dirty_ |= dirtyFlags;
+}
+
+void GlDevice::Flush()
+{
+    if (batch_->Empty())
+        return;
+    ApplyDirtyState(batch_->Format());
+    batch_->Draw();
+}
+
+void GlDevice::ApplyDirtyState(VertexFormat format)
+{
+    if (dirty_ & DirtyProgram) {
+        backBuffer_.Bind();
+        scene_.Use();
+        glBindSampler(0, sampler_);
+        glActiveTexture(GL_TEXTURE0);
+        scene_.SetTargetSize(params_.width, params_.height);
+        appliedFormat_ = -1;
+    }
+    if (dirty_ & DirtyRenderStates) {
+        ApplyRasterStates(state_.renderStates);
+        scene_.SetRenderStates(state_.renderStates);
+    }
+    if (dirty_ & DirtyStage) {
+        ApplySamplerStates(sampler_, state_.stage0);
+        scene_.SetStage(state_.stage0);
+    }
+    if (dirty_ & DirtyTransforms)
+        scene_.SetTransforms(state_);
+    if (dirty_ & DirtyMaterial)
+        scene_.SetMaterial(state_.material);
+    if (dirty_ & DirtyLights)
+        scene_.SetLights(state_);
+    if (dirty_ & DirtyTexture)
+        glBindTexture(GL_TEXTURE_2D, boundTexture_ ? boundTexture_ : whiteTexture_);
+    if (appliedFormat_ != static_cast<int>(format)) {
+        appliedFormat_ = static_cast<int>(format);
+        scene_.SetVertexKind(static_cast<ShaderVertexKind>(format));
+        // Screen vertices are drawn whatever their depth, as Direct3D draws
+        // text at depth -2 with the depth test off.
+        if (format == VertexFormat::Screen)
+            glEnable(GL_DEPTH_CLAMP);
+        else
+            glDisable(GL_DEPTH_CLAMP);
+    }
+    dirty_ = 0;
+}
+
+void GlDevice::Clear(uint32_t flags, PackedColor color, float z)
+{
+    Flush();
+    backBuffer_.Bind();
+    GLbitfield mask = 0;
+    if (flags & ClearTarget) {
+        glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
+        glClearColor(((color >> 16) & 0xff) / 255.0f, ((color >> 8) & 0xff) / 255.0f, (color & 0xff) / 255.0f,
+                     ((color >> 24) & 0xff) / 255.0f);
+        mask |= GL_COLOR_BUFFER_BIT;
+    }
+    if (flags & ClearZBuffer) {
+        glDepthMask(GL_TRUE);
+        glClearDepth(z);
+        mask |= GL_DEPTH_BUFFER_BIT;
+    }
+    if (mask)
+        glClear(mask);
+    dirty_ |= DirtyRenderStates; // the depth write mask
+}
+
+void GlDevice::Present()
+{
+    Flush();
+    gamma_.Run(backBuffer_, presented_);
+    ShowInWindow();
+    window_.Swap();
+    framePresented_ = true;
+    dirty_ = DirtyAll;
+}
+
+void GlDevice::ShowInWindow()
+{
+    int windowWidth = 0, windowHeight = 0;
+    window_.DrawableSize(windowWidth, windowHeight);
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, presented_.Framebuffer());
+    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
+    glViewport(0, 0, windowWidth, windowHeight);
+    glClearColor(0.0f, 0.0f, 0.0f, 1.0f);
+    glClear(GL_COLOR_BUFFER_BIT);
+    PixelRect r = LetterboxRect(params_.width, params_.height, windowWidth, windowHeight);
+    bool sameSize = r.width == params_.width && r.height == params_.height;
+    // The frame's top row is its row 0; the window's is its last.
+    glBlitFramebuffer(0, 0, params_.width, params_.height, r.x, r.y + r.height, r.x + r.width, r.y,
+                      GL_COLOR_BUFFER_BIT, sameSize ? GL_NEAREST : GL_LINEAR);
+}
+
+bool GlDevice::ReadPixels(Image& out)
+{
+    if (!framePresented_)
+        return false;
+    out.width = params_.width;
+    out.height = params_.height;
+    out.rgba.resize(static_cast<size_t>(out.width) * out.height * 4);
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, presented_.Framebuffer());
+    glPixelStorei(GL_PACK_ALIGNMENT, 1);
+    glReadPixels(0, 0, out.width, out.height, GL_RGBA, GL_UNSIGNED_BYTE, out.rgba.data());
+    dirty_ |= DirtyProgram;
+    return true;
+}
+
+void GlDevice::SetRenderState(RenderState s, uint32_t value)
+{
+    size_t i = static_cast<size_t>(s);
+    if (i >= state_.renderStates.size() || state_.renderStates[i] == value)
+        return;
+    Changing(DirtyRenderStates);
+    state_.renderStates[i] = value;
+}
+
+void GlDevice::SetTextureStageState(int stage, TextureStageState s, uint32_t value)
+{
+    size_t i = static_cast<size_t>(s);
+    if (stage != 0 || i >= state_.stage0.size() || state_.stage0[i] == value)
+        return;
+    Changing(DirtyStage);
+    state_.stage0[i] = value;
+}
+
+void GlDevice::SetTransform(TransformType type, const Matrix4& matrix)
+{
+    Matrix4& target = type == TransformType::World  ? state_.world
+                      : type == TransformType::View ? state_.view
+                                                    : state_.projection;
+    if (target == matrix)
+        return;
+    // Lights are kept in view space, so a new view moves them too.
+    Changing(type == TransformType::View ? DirtyTransforms | DirtyLights : DirtyTransforms);
+    target = matrix;
+}
+
+const Matrix4& GlDevice::GetTransform(TransformType type) const
+{
+    switch (type) {
+    case TransformType::World: return state_.world;
+    case TransformType::View: return state_.view;
+    case TransformType::Projection: break;
+    }
+    return state_.projection;
+}
+
+void GlDevice::SetMaterial(const Material& material)
+{
+    if (state_.material == material)
+        return;
+    Changing(DirtyMaterial);
+    state_.material = material;
+}
+
+void GlDevice::SetLight(int index, const Light& light)
+{
+    auto found = state_.lights.find(index);
+    if (index < 0 || (found != state_.lights.end() && found->second == light))
+        return;
+    Changing(DirtyLights);
+    state_.lights[index] = light;
+}
+
+void GlDevice::LightEnable(int index, bool enable)
+{
+    auto found = state_.lightEnabled.find(index);
+    bool current = found != state_.lightEnabled.end() && found->second;
+    if (index < 0 || current == enable)
+        return;
+    Changing(DirtyLights);
+    state_.lightEnabled[index] = enable;
+    // Enabling a slot that was never set gives a white light shining along +z.
+    if (enable && !state_.lights.count(index)) {
+        Light light;
+        light.type = LightType::Directional;
+        light.diffuse = {1.0f, 1.0f, 1.0f, 0.0f};
+        light.direction = {0.0f, 0.0f, 1.0f};
+        state_.lights[index] = light;
+    }
+}
+
+void GlDevice::SetTexture(int stage, const Texture* texture)
+{
+    if (stage != 0 || state_.texture == texture)
+        return;
+    Changing(DirtyTexture);
+    state_.texture = texture;
+    const auto* glTexture = dynamic_cast<const GlTexture*>(texture);
+    boundTexture_ = glTexture ? glTexture->Name() : 0;
+}
+
+std::unique_ptr<Texture> GlDevice::CreateTexture(const Image& image, int mipLevels)
+{
+    auto texture = GlTexture::Create(image, mipLevels, textureDestroyed_);
+    dirty_ |= DirtyTexture; // creating it changed the binding
+    return texture;
+}
+
+void GlDevice::TextureDestroyed(GLuint name)
+{
+    if (name != boundTexture_)
+        return;
+    // Queued draws still use it; after that the stage reads no texture.
+    Flush();
+    state_.texture = nullptr;
+    boundTexture_ = 0;
+    dirty_ |= DirtyTexture;
+}
+
+void GlDevice::DrawPrimitiveUP(PrimitiveType type, uint32_t primitiveCount, VertexFormat format,
+                               const void* vertices)
+{
+    if (!batch_->Accepts(format, VerticesForPrimitives(type, primitiveCount)))
+        Flush();
+    batch_->Append(type, primitiveCount, format, vertices);
+}
+
+void GlDevice::DrawIndexedPrimitiveUP(PrimitiveType type, uint32_t vertexCount, uint32_t primitiveCount,
+                                      VertexFormat format, const void* vertices, const uint32_t* indices)
+{
+    if (!batch_->Accepts(format, vertexCount))
+        Flush();
+    batch_->AppendIndexed(type, vertexCount, primitiveCount, format, vertices, indices);
+}

@@ -1,0 +1,68 @@
+#pragma once
+// Collects consecutive draws of one vertex format as an indexed triangle list
+// and sends them to OpenGL in one call. The device flushes it before any state
+// change, so every draw in a batch shares exactly the same state.
+#include <GL/gl.h>
+
+#include <cstddef>
+#include <vector>
+
+#include "platform/device.h"
+
+// Appends the triangles of a list, strip or fan as list indices, keeping each
+// triangle's first vertex first (flat shading takes its colour) and its
+// winding. index(k) gives the vertex of the k-th primitive corner; base is
+// added to every index.
+template <typename IndexOf>
+void AppendTriangleList(PrimitiveType type, uint32_t primitiveCount, IndexOf index, uint32_t base,
+                        std::vector<uint32_t>& out)
+{
+    for (uint32_t t = 0; t < primitiveCount; ++t) {
+        uint32_t a, b, c;
+        switch (type) {
+        case PrimitiveType::TriangleList: a = index(3 * t); b = index(3 * t + 1); c = index(3 * t + 2); break;
+        case PrimitiveType::TriangleStrip:
+            a = index(t);
+            b = index(t % 2 == 0 ? t + 1 : t + 2);
+            c = index(t % 2 == 0 ? t + 2 : t + 1);
+            break;
+        case PrimitiveType::TriangleFan:
+        default: a = index(t + 1); b = index(t + 2); c = index(0); break;
+        }
+        out.push_back(base + a);
+        out.push_back(base + b);
+        out.push_back(base + c);
+    }
+}
+
+class GlDrawBatch {
+public:
+    GlDrawBatch();
+    ~GlDrawBatch();
+    GlDrawBatch(const GlDrawBatch&) = delete;
+    GlDrawBatch& operator=(const GlDrawBatch&) = delete;
+
+    bool Empty() const { return indices_.empty(); }
+    VertexFormat Format() const { return format_; }
+    // False when the draw must start a new batch (other format, or full).
+    bool Accepts(VertexFormat format, size_t vertexCount) const;
+
+    void Append(PrimitiveType type, uint32_t primitiveCount, VertexFormat format, const void* vertices);
+    // Triangles that name a vertex outside the given vertices are dropped.
+    void AppendIndexed(PrimitiveType type, uint32_t vertexCount, uint32_t primitiveCount, VertexFormat format,
+                       const void* vertices, const uint32_t* indices);
+
+    // Sends the batch with the OpenGL state in force, then empties it.
+    void Draw();
+
+private:
+    void Begin(VertexFormat format);
+    uint32_t AddVertices(VertexFormat format, const void* vertices, size_t count);
+
+    VertexFormat format_ = VertexFormat::World;
+    std::vector<uint8_t> vertexBytes_;
+    std::vector<uint32_t> indices_;
+    GLuint arrays_[3] = {};
+    GLuint vertexBuffers_[3] = {};
+    GLuint indexBuffers_[3] = {};
+};

@@ -1,0 +1,120 @@
+#include "platform/sdl_shell_platform.h"
+
+#include <string>
+
+SdlShellPlatform::~SdlShellPlatform()
+{
+    device_.reset();
+    window_.reset();
+    if (initialised_)
+        SDL_QuitSubSystem(SDL_INIT_VIDEO);
+}
+
+bool SdlShellPlatform::Initialise(std::string& error)
+{
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
+        error = std::string("cannot open the display: ") + SDL_GetError();
+        return false;
+    }
+    initialised_ = true;
+    // SDL falls back to drivers that draw nowhere; a player would see nothing.
+    std::string driver = SDL_GetCurrentVideoDriver();
+    if (driver == "offscreen" || driver == "dummy") {
+        error = "no display to open a window on (video driver \"" + driver + "\")";
+        return false;
+    }
+    return true;
+}
+
+bool SdlShellPlatform::OpenWindow(const std::string& title, int clientWidth, int clientHeight, std::string& error)
+{
+    window_ = GameWindow::Open(title, clientWidth, clientHeight, error);
+    return window_ != nullptr;
+}
+
+void SdlShellPlatform::DestroyWindow()
+{
+    device_.reset();
+    window_.reset();
+}
+
+void SdlShellPlatform::SetFullscreen(bool fullscreen, int windowedWidth, int windowedHeight)
+{
+    if (window_)
+        window_->SetFullscreen(fullscreen, windowedWidth, windowedHeight);
+}
+
+void SdlShellPlatform::ShowCursor(bool shown) { SDL_ShowCursor(shown ? SDL_ENABLE : SDL_DISABLE); }
+
+Device* SdlShellPlatform::CreateDevice(const PresentParameters& parameters, std::string& error)
+{
+    if (!window_) {
+        error = "no window to draw in";
+        return nullptr;
+    }
+    device_ = GlDevice::Create(*window_, parameters, error);
+    return device_.get();
+}
+
+bool SdlShellPlatform::ResetDevice(const PresentParameters& parameters)
+{
+    return device_ && device_->Reset(parameters);
+}
+
+void SdlShellPlatform::ReleaseDevice() { device_.reset(); }
+
+void SdlShellPlatform::NotifyDeviceLost()
+{
+    if (device_)
+        device_->NotifyLost();
+}
+
+ShellMessage SdlShellPlatform::Translate(const SDL_Event& event)
+{
+    switch (event.type) {
+    case SDL_QUIT: return {ShellMessageType::Close};
+    case SDL_MOUSEWHEEL:
+        input_.AddWheel(event.wheel.y);
+        return {};
+    case SDL_WINDOWEVENT:
+        switch (event.window.event) {
+        case SDL_WINDOWEVENT_CLOSE: return {ShellMessageType::Close};
+        case SDL_WINDOWEVENT_MINIMIZED:
+        case SDL_WINDOWEVENT_HIDDEN: return {ShellMessageType::Size, true};
+        case SDL_WINDOWEVENT_RESTORED:
+        case SDL_WINDOWEVENT_SHOWN:
+        case SDL_WINDOWEVENT_MAXIMIZED: return {ShellMessageType::Size, false};
+        case SDL_WINDOWEVENT_FOCUS_LOST: return {ShellMessageType::FocusLost};
+        case SDL_WINDOWEVENT_FOCUS_GAINED: return {ShellMessageType::FocusGained};
+        case SDL_WINDOWEVENT_EXPOSED: return {ShellMessageType::Paint};
+        default: return {};
+        }
+    default: return {};
+    }
+}
+
+bool SdlShellPlatform::PollMessage(ShellMessage& message)
+{
+    SDL_Event event;
+    if (!SDL_PollEvent(&event))
+        return false;
+    message = Translate(event);
+    return true;
+}
+
+void SdlShellPlatform::WaitMessage(ShellMessage& message)
+{
+    SDL_Event event;
+    if (SDL_WaitEvent(&event))
+        message = Translate(event);
+    else
+        message = {};
+}
+
+void SdlShellPlatform::ShowMessage(MessageBoxIcon icon, const std::string& caption, const std::string& text)
+{
+    ShowMessageBox(icon, caption, text);
+}
+
+uint64_t SdlShellPlatform::Counter() { return SDL_GetPerformanceCounter(); }
+uint64_t SdlShellPlatform::CounterFrequency() { return SDL_GetPerformanceFrequency(); }

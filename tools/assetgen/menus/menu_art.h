@@ -1,0 +1,12 @@
+#pragma once
+// Shared look of the menu pictures: the sky backdrop, titles with outlines and
+// the candy-coloured buttons.
+#include <string>
+
+#include "kit/image.h"
+
+enum class ButtonLook { Free, Mouse, MouseGlow, Click };
+
+Picture Backdrop(int width, int height, unsigned seed);
+void Title(Picture& picture, const std::string& text, float centreX, float baseline, float height, Rgba fill);
+Picture Button(const std::string& label, int width, int height, ButtonLook look);

@@ -1,0 +1,144 @@
+// Pick-ups, the fuel container and the bomb. Each is centred on its origin and
+// sized for the scales the game draws it at: on the floor (heart 1.4, bugs
+// 0.35, armour 0.2, god 0.4...), as HUD icons (0.03..0.045, bugs 0.0075) and on
+// the help page, so every kind comes out some 40-60 units tall on the floor.
+#include <cmath>
+#include <numbers>
+
+#include "generator.h"
+#include "meshes/prop.h"
+#include "meshes/textures.h"
+
+namespace {
+constexpr float kPi = std::numbers::pi_v<float>;
+
+// A heart of two balls and a cone, about 38 units tall, facing +z.
+Mesh Heart(float size)
+{
+    Mesh m;
+    float r = size * 0.3f;
+    m.Append(Translated(MakeEllipsoid({r, r, r * 0.7f}, 12, 8), {-r * 0.75f, size * 0.2f, 0}));
+    m.Append(Translated(MakeEllipsoid({r, r, r * 0.7f}, 12, 8), {r * 0.75f, size * 0.2f, 0}));
+    m.Append(Translated(ScaledBy(RotatedZ(MakeCone(r * 1.55f, 0.5f, size * 0.7f, 12), kPi), {1, 1, 0.45f}),
+                        {0, size * 0.22f, 0}));
+    return m;
+}
+
+Mesh Bomb(float radius)
+{
+    Mesh m = MakeEllipsoid({radius, radius, radius}, 14, 10);
+    m.Append(Translated(MakeCylinder(radius * 0.3f, radius * 0.25f, 10), {0, radius * 0.9f, 0}));
+    m.Append(Translated(RotatedZ(MakeCylinder(radius * 0.07f, radius * 0.5f, 6), -0.4f), {0, radius * 1.1f, 0}));
+    return m;
+}
+
+void WriteBomb(const std::filesystem::path& folder, const std::string& file, float radius, Rgba colour,
+               const std::string& sign)
+{
+    Prop p;
+    int shell = p.AddMaterial(file.substr(0, file.size() - 2) + ".jpg",
+                              sign.empty() ? Glossy(colour, 301) : Badge(colour, {255, 255, 255}, sign, 302));
+    p.Add(Bomb(radius), shell);
+    p.Write(folder, file);
+}
+
+void BuildBonuses(const BuildContext& context)
+{
+    std::filesystem::path folder = context.outDir / "xfiles";
+    {
+        Prop p;
+        p.Add(Heart(38), p.AddMaterial("heart1.jpg", Glossy({240, 40, 70}, 311)));
+        p.Write(folder, "heart1.x");
+    }
+    {   // Health: a white first-aid box with red crosses.
+        Prop p;
+        int box = p.AddMaterial("health1.jpg", Badge({250, 250, 250}, {230, 30, 40}, "+", 312));
+        p.Add(MakeRoundedBox({34, 28, 20}, 4, 3), box);
+        p.Write(folder, "health1.x");
+    }
+    {   // Fuel container: a yellow canister standing on the floor (its origin 10 above its foot).
+        Prop p;
+        int can = p.AddMaterial("energy1.jpg", Badge({255, 210, 30}, {40, 40, 40}, "F", 313));
+        int cap = p.AddMaterial("energy1_cap.jpg", Glossy({60, 200, 90}, 314));
+        p.Add(Translated(WithPlanarUv(MakeCylinder(12, 30, 14), {1, 0, 0}, {0, -1, 0}, 1 / 24.0f, 1 / 30.0f, 0.5f, 1),
+                         {0, -10, 0}),
+              can);
+        p.Add(Translated(MakeCylinder(6, 6, 10), {0, 20, 0}), cap);
+        p.Add(Translated(MakeTorus(12.5f, 1.5f, 14, 4), {0, 10, 0}), cap);
+        p.Write(folder, "energy1.x");
+    }
+    {   // Bugs (money): a big gold coin on edge, about 170 units across.
+        Prop p;
+        int gold = p.AddMaterial("bugs.jpg", Badge({255, 200, 40}, {170, 110, 10}, "$", 315));
+        Mesh coin = RotatedX(MakeCylinder(80, 18, 20), kPi / 2);
+        p.Add(Translated(WithPlanarUv(coin, {1, 0, 0}, {0, -1, 0}, 1 / 160.0f, 1 / 160.0f, 0.5f, 0.5f), {0, 0, -9}),
+              gold);
+        p.Write(folder, "bugs.x");
+    }
+    {   // Clock: an alarm clock with two bells.
+        Prop p;
+        int face = p.AddMaterial("clock.jpg", Badge({250, 250, 240}, {30, 30, 120}, "12", 316));
+        int body = p.AddMaterial("clock_body.jpg", Glossy({60, 140, 255}, 317));
+        Mesh dial = RotatedX(MakeCylinder(15, 8, 18), kPi / 2);
+        p.Add(Translated(WithPlanarUv(dial, {1, 0, 0}, {0, -1, 0}, 1 / 30.0f, 1 / 30.0f, 0.5f, 0.5f), {0, 0, -4}), face);
+        p.Add(Translated(MakeTorus(15, 2.5f, 18, 6), {0, 0, 0}), body);
+        for (int s : {-1, 1}) {
+            p.Add(Translated(MakeEllipsoid({6, 5, 6}, 10, 6), {s * 10.0f, 16, 0}), body);
+            p.Add(Translated(MakeCylinder(1.5f, 6, 6), {s * 9.0f, -20, 0}), body);
+        }
+        p.Write(folder, "clock.x");
+    }
+    {   // Armour: a knight's shield, about 200 units tall.
+        Prop p;
+        int metal = p.AddMaterial("armour1.jpg", Badge({120, 160, 230}, {255, 230, 80}, "A", 318));
+        std::vector<std::pair<float, float>> outline;
+        for (int i = 0; i <= 16; ++i) {
+            float a = kPi * i / 16;
+            outline.emplace_back(std::cos(a) * 80, 40 + std::sin(a) * 40 * 0 + (i == 0 || i == 16 ? 0 : 60));
+        }
+        outline.emplace_back(-80, -20);
+        outline.emplace_back(0, -110);
+        outline.emplace_back(80, -20);
+        Mesh shield = RotatedX(MakePrism(outline, 20), -kPi / 2);
+        shield = WithPlanarUv(shield, {1, 0, 0}, {0, -1, 0}, 1 / 170.0f, 1 / 200.0f, 0.5f, 0.5f);
+        p.Add(Translated(shield, {0, 0, 10}), metal);
+        p.Write(folder, "armour1.x");
+    }
+    {   // Superspeed: a lightning bolt, about 35 units tall.
+        Prop p;
+        int bolt = p.AddMaterial("superspeed.jpg", Glossy({255, 230, 40}, 319));
+        Mesh m = RotatedX(MakePrism({{4, 18}, {-7, 0}, {0, 0}, {-5, -18}, {8, 3}, {1, 3}}, 6), -kPi / 2);
+        p.Add(Translated(WithPlanarUv(m, {1, 0, 0}, {0, -1, 0}, 1 / 20.0f, 1 / 40.0f, 0.5f, 0.5f), {0, 0, 3}), bolt);
+        p.Write(folder, "superspeed.x");
+    }
+    {   // God: a golden star under a halo, about 100 units.
+        Prop p;
+        int gold = p.AddMaterial("god.jpg", Glossy({255, 215, 60}, 320));
+        std::vector<std::pair<float, float>> star;
+        for (int i = 0; i < 10; ++i) {
+            float a = kPi / 2 + i * kPi / 5, r = i % 2 ? 16.0f : 40.0f;
+            star.emplace_back(std::cos(a) * r, std::sin(a) * r);
+        }
+        Mesh m = RotatedX(MakePrism(star, 12), -kPi / 2);
+        p.Add(Translated(WithPlanarUv(m, {1, 0, 0}, {0, -1, 0}, 1 / 80.0f, 1 / 80.0f, 0.5f, 0.5f), {0, -8, 6}), gold);
+        p.Add(Translated(MakeTorus(26, 4, 20, 6), {0, 42, 0}), gold);
+        p.Write(folder, "god.x");
+    }
+    {   // Glue: a squeezed tube with a blue cap, about 40 units.
+        Prop p;
+        int tube = p.AddMaterial("glue.jpg", Badge({240, 240, 250}, {40, 90, 220}, "G", 321));
+        int cap = p.AddMaterial("glue_cap.jpg", Glossy({40, 90, 220}, 322));
+        p.Add(Translated(ScaledBy(MakeLathe({{0, 0}, {11, 2}, {12, 20}, {8, 28}, {0, 28}}, 14), {1, 1, 0.7f}),
+                         {0, -18, 0}),
+              tube);
+        p.Add(Translated(MakeCylinder(4.5f, 10, 10), {0, 10, 0}), cap);
+        p.Write(folder, "glue.x");
+    }
+    WriteBomb(folder, "bomba+1.x", 17, {230, 60, 40}, "+1");
+    WriteBomb(folder, "bomba+2.x", 17, {200, 40, 200}, "+2");
+    // The bomb the hero lays (drawn at scale 0.3): a black ball with a fuse.
+    WriteBomb(folder, "bomba1_3ds.x", 60, {45, 45, 60}, "");
+}
+
+GeneratorRegistration bonuses{{"xfiles bonuses", 30, BuildBonuses}};
+} // namespace
