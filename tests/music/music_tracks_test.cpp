@@ -1,92 +1,96 @@
-// The nine generated tracks: well-formed Standard MIDI files of one to three
-// minutes with melody, harmony and bass voices and drums on channel 10, all
-// different, and audible when synthesised.
+// The nine generated tracks, read by the game's MIDI reader and played by the
+// game's music player offline: one to three minutes each, a melody, harmony
+// and bass instrument and the drum channel, all different, and audible all
+// through their first twenty seconds, which are kept under build/music/ to
+// listen to.
 #include <gtest/gtest.h>
-#include <fluidsynth.h>
 
+#include <algorithm>
 #include <cmath>
-#include <memory>
+#include <filesystem>
 #include <set>
 #include <string>
-#include <tuple>
+#include <utility>
 
-#include "music/smf_file.h"
+#include "audio/midi_file.h"
+#include "audio/music_player.h"
+#include "wav_writer.h"
 
 namespace {
-std::string TrackPath(int n) { return std::string(DATA_DIR) + "/midi/" + std::to_string(n) + ".mid"; }
+MidiSummary Summary(int track)
+{
+    const std::string path = std::string(DATA_DIR) + "/midi/" + std::to_string(track) + ".mid";
+    std::vector<uint8_t> bytes;
+    std::string error;
+    MidiSummary summary;
+    EXPECT_TRUE(ReadMidiFileBytes(path, bytes, error)) << path << ": " << error;
+    EXPECT_TRUE(ReadMidi(bytes, summary, error)) << path << ": " << error;
+    return summary;
+}
+
+int ProgramOn(const MidiSummary& summary, int channel)
+{
+    for (const MidiSummary::Instrument& instrument : summary.instruments)
+        if (instrument.channel == channel)
+            return instrument.program;
+    return -1;
+}
 
 class MusicTrack : public testing::TestWithParam<int> {};
 
 TEST_P(MusicTrack, IsAFullGeneralMidiPiece)
 {
-    SmfFile smf;
-    ASSERT_TRUE(ReadSmfFile(TrackPath(GetParam()), smf));
-    EXPECT_EQ(smf.format, 1);
-    ASSERT_GT(smf.ticksPerBeat, 0);
-    const double seconds = smf.SecondsAt(smf.lastTick);
-    EXPECT_GE(seconds, 60.0);
-    EXPECT_LE(seconds, 180.0);
+    const MidiSummary summary = Summary(GetParam());
+    EXPECT_EQ(summary.format, 1);
+    EXPECT_GE(summary.durationSeconds, 60.0);
+    EXPECT_LE(summary.durationSeconds, 180.0);
+    EXPECT_TRUE(summary.usesDrums);
+    for (int channel : {0, 1, 2})
+        EXPECT_GE(ProgramOn(summary, channel), 0) << "no instrument on channel " << channel + 1;
+}
 
-    std::set<int> channelsWithNotes, channelsWithProgram;
-    for (const SmfMessage& m : smf.messages) {
-        if ((m.status & 0xf0) == 0x90 && m.data2 > 0)
-            channelsWithNotes.insert(m.status & 0x0f);
-        if ((m.status & 0xf0) == 0xc0)
-            channelsWithProgram.insert(m.status & 0x0f);
+TEST_P(MusicTrack, PlaysAudiblyThroughItsFirstTwentySeconds)
+{
+    constexpr int rate = 44100, seconds = 20, window = 5;
+    AudioMixer mixer(rate);
+    MusicPlayer music(&mixer);
+    music.SetWorkingFolder(DATA_DIR);
+    music.LoadTrack(music.TrackPath(GetParam()), true);
+    ASSERT_TRUE(music.HasTrack());
+    music.PlayTrack(true);
+    music.SetMusicVolume(MusicPlayer::VolumeLevel(true, 100));
+
+    std::vector<float> stereo(std::size_t(rate) * seconds * 2);
+    mixer.Render(stereo.data(), rate * seconds);
+    EXPECT_TRUE(music.IsTrackPlaying());
+
+    // Every five seconds has sound in it: no part of the opening is silent.
+    const std::size_t windowSamples = std::size_t(rate) * window * 2;
+    for (std::size_t start = 0; start < stereo.size(); start += windowSamples) {
+        double sum = 0;
+        for (std::size_t i = start; i < start + windowSamples; ++i)
+            sum += double(stereo[i]) * stereo[i];
+        const double rms = std::sqrt(sum / double(windowSamples));
+        EXPECT_GT(20 * std::log10(rms + 1e-12), -40.0) << "seconds " << start / 2 / rate << " onwards";
     }
-    EXPECT_EQ(channelsWithNotes, (std::set<int>{0, 1, 2, 9}));
-    EXPECT_TRUE(channelsWithProgram.count(0) && channelsWithProgram.count(1) && channelsWithProgram.count(2));
-}
 
-// Synthesises the first seconds of a track offline, the way the game's
-// music is rendered, and measures the level.
-double RenderedRms(const std::string& path, double seconds)
-{
-    std::unique_ptr<fluid_settings_t, decltype(&delete_fluid_settings)> settings(new_fluid_settings(), delete_fluid_settings);
-    fluid_settings_setstr(settings.get(), "player.timing-source", "sample");
-    fluid_settings_setint(settings.get(), "synth.lock-memory", 0);
-    fluid_settings_setnum(settings.get(), "synth.sample-rate", 22050);
-    std::unique_ptr<fluid_synth_t, decltype(&delete_fluid_synth)> synth(new_fluid_synth(settings.get()), delete_fluid_synth);
-    if (fluid_synth_sfload(synth.get(), "/usr/share/sounds/sf2/TimGM6mb.sf2", 1) == FLUID_FAILED)
-        return -1;
-    std::unique_ptr<fluid_player_t, decltype(&delete_fluid_player)> player(new_fluid_player(synth.get()), delete_fluid_player);
-    if (fluid_player_add(player.get(), path.c_str()) != FLUID_OK || fluid_player_play(player.get()) != FLUID_OK)
-        return -1;
-    const int frames = int(seconds * 22050);
-    std::vector<float> left(frames), right(frames);
-    fluid_synth_write_float(synth.get(), frames, left.data(), 0, 1, right.data(), 0, 1);
-    double sum = 0;
-    for (int i = 0; i < frames; ++i)
-        sum += double(left[i]) * left[i] + double(right[i]) * right[i];
-    fluid_player_stop(player.get());
-    return std::sqrt(sum / (2.0 * frames));
-}
-
-TEST_P(MusicTrack, SoundsWhenSynthesised)
-{
-    const double rms = RenderedRms(TrackPath(GetParam()), 4.0);
-    ASSERT_GE(rms, 0) << "soundfont or file could not be loaded";
-    EXPECT_GT(20 * std::log10(rms + 1e-12), -40.0);
+    std::vector<std::int16_t> pcm(stereo.size());
+    std::transform(stereo.begin(), stereo.end(), pcm.begin(),
+                   [](float s) { return std::int16_t(std::lround(std::clamp(s, -1.0f, 1.0f) * 32767.0f)); });
+    const std::filesystem::path folder = std::filesystem::path(TOOLS_DIR) / "music";
+    std::filesystem::create_directories(folder);
+    WriteWav(folder / (std::to_string(GetParam()) + ".wav"), pcm, rate, 2);
 }
 
 INSTANTIATE_TEST_SUITE_P(AllNine, MusicTrack, testing::Range(1, 10));
 
-TEST(MusicTracks, AreAllDifferent)
+TEST(MusicTracks, HaveTheirOwnBands)
 {
-    std::set<std::tuple<std::uint32_t, int, int>> styles; // tempo, melody and harmony instruments
+    std::set<std::pair<int, int>> bands; // melody and harmony instruments
     for (int n = 1; n <= 9; ++n) {
-        SmfFile smf;
-        ASSERT_TRUE(ReadSmfFile(TrackPath(n), smf));
-        int melody = -1, harmony = -1;
-        for (const SmfMessage& m : smf.messages) {
-            if (m.status == 0xc0)
-                melody = m.data1;
-            if (m.status == 0xc1)
-                harmony = m.data1;
-        }
-        ASSERT_FALSE(smf.tempoAt.empty());
-        styles.insert({smf.tempoAt.begin()->second, melody, harmony});
+        const MidiSummary summary = Summary(n);
+        bands.insert({ProgramOn(summary, 0), ProgramOn(summary, 1)});
     }
-    EXPECT_EQ(styles.size(), 9u);
+    EXPECT_EQ(bands.size(), 9u);
 }
 } // namespace

@@ -1,6 +1,6 @@
-// The generated effects: readable 16-bit mono PCM at 22050 Hz, of sensible
-// lengths, unclipped and loudness matched (loudest 50 ms between -14 and
-// -10 dBFS RMS, peaks between -8 and -0.9 dBFS).
+// The generated effects, read by the game's WAV reader: 16-bit mono PCM at
+// 22050 Hz, of sensible lengths, unclipped and loudness matched (loudest
+// 50 ms between -14 and -10 dBFS RMS, peaks between -8 and -0.9 dBFS).
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -8,7 +8,7 @@
 #include <cstdlib>
 #include <string>
 
-#include "sounds/wav_file.h"
+#include "audio/wav_reader.h"
 
 namespace {
 struct EffectCase {
@@ -23,7 +23,15 @@ const EffectCase kEffects[] = {
     {"take_bonus.wav", 0.4, 1.0},   {"rocket1.wav", 0.5, 1.2},
 };
 
-double LoudestWindowRms(const std::vector<std::int16_t>& samples, std::size_t window)
+std::vector<int> Samples(const WavSound& sound)
+{
+    std::vector<int> samples;
+    for (std::size_t i = 0; i + 1 < sound.data.size(); i += 2)
+        samples.push_back(int(std::int16_t(sound.data[i] | sound.data[i + 1] << 8)));
+    return samples;
+}
+
+double LoudestWindowRms(const std::vector<int>& samples, std::size_t window)
 {
     double sum = 0, best = 0;
     for (std::size_t i = 0; i < samples.size(); ++i) {
@@ -42,25 +50,27 @@ class SoundEffect : public testing::TestWithParam<EffectCase> {};
 TEST_P(SoundEffect, IsMatchedUnclippedPcm)
 {
     const EffectCase& effect = GetParam();
-    WavFile wav;
-    ASSERT_TRUE(ReadWavFile(std::string(DATA_DIR) + "/sound/" + effect.name, wav)) << effect.name;
-    EXPECT_EQ(wav.formatTag, 1);
-    EXPECT_EQ(wav.channels, 1);
-    EXPECT_EQ(wav.sampleRate, 22050);
-    EXPECT_EQ(wav.bitsPerSample, 16);
+    WavSound sound;
+    std::string error;
+    ASSERT_TRUE(ReadWavFile(std::string(DATA_DIR) + "/sound/" + effect.name, sound, error)) << effect.name << ": " << error;
+    EXPECT_TRUE(sound.format.IsPcm());
+    EXPECT_EQ(sound.format.channels, 1);
+    EXPECT_EQ(sound.format.sampleRate, 22050u);
+    EXPECT_EQ(sound.format.bitsPerSample, 16);
+    EXPECT_EQ(sound.storedBytes, sound.data.size());
 
-    const double seconds = double(wav.samples.size()) / 22050;
-    EXPECT_GE(seconds, effect.minSeconds);
-    EXPECT_LE(seconds, effect.maxSeconds);
+    EXPECT_GE(sound.DurationSeconds(), effect.minSeconds);
+    EXPECT_LE(sound.DurationSeconds(), effect.maxSeconds);
 
+    const std::vector<int> samples = Samples(sound);
     int peak = 0;
-    for (std::int16_t s : wav.samples)
-        peak = std::max(peak, std::abs(int(s)));
+    for (int s : samples)
+        peak = std::max(peak, std::abs(s));
     EXPECT_LT(peak, 32767) << "clipped";
     EXPECT_LE(Decibels(peak / 32768.0), -0.9);
     EXPECT_GE(Decibels(peak / 32768.0), -8.0);
 
-    const double rms = Decibels(LoudestWindowRms(wav.samples, 22050 / 20));
+    const double rms = Decibels(LoudestWindowRms(samples, 22050 / 20));
     EXPECT_GE(rms, -14.0);
     EXPECT_LE(rms, -10.0);
 }

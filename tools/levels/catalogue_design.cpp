@@ -12,26 +12,29 @@ struct EnemySection {
 const std::vector<EnemySection>& Enemies()
 {
     static const std::vector<EnemySection> enemies = {
-        {"Monster1", "a slow green grub that hunts the hero", "monster1.mdl", 0, 0, 15, 200},
-        {"Monster2", "a sand beetle, harder hitting", "monster2.mdl", 0, 0, 25, 200},
-        {"Monster3", "the fortress guard", "monster3.mdl", 0, 0, 35, 200},
-        {"Monster4", "a rolling ball that patrols the corridors", "ball1.mdl", 1, 0, 20, 150},
-        {"Monster5", "a fast spiked ball", "ball2.mdl", 1, 1, 30, 190},
-        {"Flyer1", "a scout drone", "flyer1.mdl", -1, 0, 0, 0},
-        {"Flyer2", "a jet fighter with exhaust flames", "flyer2.mdl", -1, 0, 0, 0},
+        {"Monster1", "a green horned brute that hunts the hero", "monster1.mdl", 0, 0, 15, 200},
+        {"Monster2", "a striped bug, harder hitting", "monster2.mdl", 0, 0, 25, 200},
+        {"Monster3", "a tin robot, the hardest hitter", "monster3.mdl", 0, 0, 35, 200},
+        {"Monster4", "a spiked ball rolling along the corridors", "roller1.mdl", 1, 0, 20, 150},
+        {"Monster5", "the same ball, faster and harder hitting", "roller1.mdl", 1, 0, 30, 190},
+        {"Flyer1", "a green glider", "flyer1.mdl", -1, 0, 0, 0},
+        {"Flyer2", "a twin jet with exhaust flames", "flyer2.mdl", -1, 0, 0, 0},
     };
     return enemies;
 }
 
-World MakeWorld(int n, const std::string& name)
+struct WorldLook {
+    const char *name, *floor, *cloud, *wall, *crate, *otherCrate;
+};
+
+World MakeWorld(const WorldLook& look)
 {
-    const std::string k = std::to_string(n);
-    return {name, "floor" + k + ".x", "cloud" + k + ".jpg",
+    return {look.name, look.floor, look.cloud,
             {
-                {"code 1: the walls, never broken", 0, "wall" + k + ".x", "", "", "", 0, 0, 0, 0},
-                {"code 2: a crate, broken by a blast", 0, "crate" + k + ".x", "", "", "", 0, 0, 0, 1},
-                {"code 3: a barrel, broken by a blast", 0, "barrel" + k + ".x", "", "", "", 0, 0, 0, 1},
-                {"code 4: a pillar that stops blasts", 0, "pillar" + k + ".x", "", "", "", 0, 0, 0, 0},
+                {"code 1: the walls, never broken", 0, look.wall, "", "", "", 0, 0, 0, 0},
+                {"code 2: a crate, broken by a blast", 0, look.crate, "", "", "", 0, 0, 0, 1},
+                {"code 3: another crate, broken by a blast", 0, look.otherCrate, "", "", "", 0, 0, 0, 1},
+                {"code 4: a pillar that stops blasts", 0, "pillar1.x", "", "", "", 0, 0, 0, 0},
             }};
 }
 
@@ -61,27 +64,30 @@ void WriteBlocks(std::ostringstream& out, const std::vector<BlockSection>& block
 const std::vector<World>& Worlds()
 {
     static const std::vector<World> worlds = {
-        MakeWorld(1, "Green Meadows"), MakeWorld(2, "Desert Ruins"), MakeWorld(3, "Ice Works"),
-        MakeWorld(4, "Volcano"), MakeWorld(5, "Iron Fortress"),
+        MakeWorld({"Green Meadows", "floor1.x", "cloud1.jpg", "tree1.x", "crate1.x", "crate1.x"}),
+        MakeWorld({"Desert Ruins", "floor2.x", "cloud2.jpg", "wall1.x", "crate1.x", "crate2.x"}),
+        MakeWorld({"Blue Citadel", "floor3.x", "cloud4.jpg", "wall2.x", "crate2.x", "crate1.x"}),
+        MakeWorld({"Red Fortress", "floor4.x", "cloud3.jpg", "wall1.x", "crate2.x", "crate2.x"}),
     };
     return worlds;
 }
 
 const std::vector<BlockSection>& AdvancedBlocks()
 {
-    // Sprite sequences: "fx1_" (9 frames) is fire, "flare1_0" (16) a glow.
+    // Guns draw their own studio models and crossed sprites no mesh, so
+    // neither names an .Xmodel.
     static const std::vector<BlockSection> blocks = {
-        {"501: a gun turret on a post; a blast breaks it", 4, "gun_base.x", "", "", "", 0, 0, 0, 1},
-        {"502: a sliding door that shuttles out and back; always breakable", 2, "slider1.x", "slider2.x", "", "", 0, 0, 0, 1},
-        {"503: floor spikes rising every 3 s; walked on", 5, "spikes1.x", "", "", "", 0, 0, 0, 0},
-        {"504: a fire vent burning the last third of every 6 s; walked on", 6, "firetrap1.x", "", "fx1_", "jpg", 9, 0, 6, 0},
-        {"505: a fire cart patrolling up and down its column; walked on", 6, "firecart1.x", "", "fx1_", "jpg", 9, 1, 4, 0},
-        {"506: a fire cart patrolling along its row; walked on", 6, "firecart1.x", "", "fx1_", "jpg", 9, 3, 4, 0},
-        {"507: an oil slick that halves the running speed; walked on", 7, "", "", "oil", "tga", 1, 0, 0, 0},
-        {"508: a pit; nothing crosses it", 3, "", "", "pit", "tga", 1, 0, 0, 0},
-        {"509: a glowing beacon; walked through", 8, "beacon1.x", "", "flare1_0", "jpg", 16, 0, 0, 0},
-        {"510: a burning torch pillar; never broken", 1, "torch1.x", "", "fx1_", "jpg", 9, 0, 0, 0},
-        {"511: an armoured gun turret; never broken", 4, "gun_base.x", "", "", "", 0, 0, 0, 0},
+        {"501: a gun turret on a post; a blast breaks it", 4, "", "", "", "", 0, 0, 0, 1},
+        {"502: a sliding slab that shuttles out and back; always breakable", 2, "slide1.x", "slide2.x", "", "", 0, 0, 0, 1},
+        {"503: floor spikes rising every 3 s; walked on", 5, "rising1.x", "", "", "", 0, 0, 0, 0},
+        {"504: a fire grate burning the last third of every 6 s; walked on", 6, "hazard1.x", "", "fire", "tga", 8, 0, 6, 0},
+        {"505: a fire grate patrolling up and down its column; walked on", 6, "hazard1.x", "", "fire", "tga", 8, 1, 4, 0},
+        {"506: a fire grate patrolling along its row; walked on", 6, "hazard1.x", "", "fire", "tga", 8, 3, 4, 0},
+        {"507: an oil slick that halves the running speed; walked on", 7, "", "", "oil", "tga", 4, 0, 0, 0},
+        {"508: a pool; nothing crosses it", 3, "", "", "pool", "tga", 8, 0, 0, 0},
+        {"509: a magic glow; walked through", 8, "", "", "magic", "tga", 8, 0, 0, 0},
+        {"510: a burning brazier; never broken", 1, "brazier1.x", "", "flame", "jpg", 8, 0, 0, 0},
+        {"511: an armoured gun turret; never broken", 4, "", "", "", "", 0, 0, 0, 0},
     };
     return blocks;
 }

@@ -1,5 +1,5 @@
 #pragma once
-// The catalogue the forty levels are built from: five themed worlds with
+// The catalogue the forty levels are built from: four themed worlds with
 // their own walls and crates, the shared advanced blocks and the enemies.
 // Every model, mesh and texture name the levels use is listed here, in one
 // place, so it is easy to keep in step with the generated art.
@@ -26,12 +26,12 @@ struct World {
 enum LevelBlockCode { kWall = 1, kCrate = 2, kBarrel = 3, kPillar = 4 };
 // Codes of the advanced blocks of "cfg/ablocks.txt".
 enum AdvancedCode {
-    kGun = 501, kSlider, kRiser, kFireTrap, kFireRows, kFireColumns, kOilFloor, kPit, kBeacon, kTorch, kArmouredGun,
+    kGun = 501, kSlider, kRiser, kFireTrap, kFireRows, kFireColumns, kOilFloor, kPool, kMagic, kBrazier, kArmouredGun,
 };
 // Codes of "cfg/monsters.txt".
 enum EnemyCode { kWalker1 = 101, kWalker2, kWalker3, kRoller1, kRoller2, kFlyer1 = 201, kFlyer2 };
 
-constexpr int kWorldCount = 5, kLevelsPerWorld = 8;
+constexpr int kWorldCount = 4, kLevelsPerWorld = 10;
 
 const std::vector<World>& Worlds();
 const std::vector<BlockSection>& AdvancedBlocks();

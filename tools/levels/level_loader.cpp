@@ -8,7 +8,7 @@ namespace {
 // missing key leaves the reader's default "error", which the loaders fail on.
 bool HasItsFiles(const BlockDescription& d)
 {
-    const bool meshKind = d.kind == 0 || d.kind == 1 || d.kind == 2 || d.kind == 5 || d.kind == 6 || d.kind == 8;
+    const bool meshKind = d.kind == 0 || d.kind == 1 || d.kind == 2 || d.kind == 5 || d.kind == 6;
     const bool spriteKind = d.kind == 1 || d.kind == 3 || d.kind == 6 || d.kind == 7 || d.kind == 8;
     return !(meshKind && d.model == "error") && !(d.kind == 2 && d.model2 == "error") &&
            !(spriteKind && (d.textureName == "error" || d.textureExt == "error"));

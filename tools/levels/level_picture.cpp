@@ -16,14 +16,14 @@ Rgb BlockColour(const BlockFacts& block, CellUse use)
 {
     switch (block.kind) {
     case 0: return use == CellUse::Breakable ? Rgb{176, 112, 48} : Rgb{70, 70, 80}; // crates / walls
-    case 1: return {255, 170, 0};   // torch pillar
+    case 1: return {255, 170, 0};   // brazier
     case 2: return {0, 190, 200};   // sliding block
-    case 3: return {20, 30, 110};   // pit
+    case 3: return {20, 30, 110};   // pool
     case 4: return use == CellUse::Breakable ? Rgb{150, 0, 0} : Rgb{90, 0, 30}; // guns
     case 5: return {230, 150, 190}; // rising spikes
     case 6: return {255, 80, 0};    // fire
     case 7: return {30, 30, 30};    // oil
-    case 8: return {230, 255, 230}; // beacon
+    case 8: return {230, 255, 230}; // magic glow
     default: return {255, 0, 255};
     }
 }

@@ -227,8 +227,8 @@ private:
     {
         for (int i = 0; i < d_.guns; ++i)
             ReplaceWalls(1, d_.armouredGuns && i % 2 ? kArmouredGun : kGun, false);
-        ReplaceWalls(d_.pits, kPit, false);
-        ReplaceWalls(d_.torches, kTorch, true);
+        ReplaceWalls(d_.pools, kPool, false);
+        ReplaceWalls(d_.braziers, kBrazier, true);
         for (int i = 0; i < d_.sliders; ++i)
             TakeFreeCell(kSlider, 4, [&](Cell c) { return Corridor(c, true) || Corridor(c, false); });
         for (int i = 0; i < d_.risers; ++i)
@@ -241,8 +241,8 @@ private:
         }
         for (int i = 0; i < d_.oilSlicks; ++i)
             TakeFreeCell(kOilFloor, 3);
-        for (int i = 0; i < d_.beacons; ++i)
-            TakeFreeCell(kBeacon, 2);
+        for (int i = 0; i < d_.glows; ++i)
+            TakeFreeCell(kMagic, 2);
     }
 
     const LevelDesign& d_;
@@ -257,31 +257,30 @@ LevelDesign DesignFor(int level)
 {
     const int world = (level - 1) / kLevelsPerWorld, step = (level - 1) % kLevelsPerWorld;
     LevelDesign d{};
-    d.openness = world == 0 ? 0.9 - 0.05 * step : std::max(0.3, 0.6 - 0.07 * world - 0.02 * step);
-    d.crateShare = world == 0 ? 0.3 + 0.02 * step : 0.3 + 0.015 * world;
+    d.openness = world == 0 ? 0.9 - 0.04 * step : std::max(0.3, 0.6 - 0.08 * world - 0.015 * step);
+    d.crateShare = world == 0 ? 0.3 + 0.015 * step : 0.3 + 0.02 * world;
     d.fuelContainers = std::min(10, 4 + level / 5);
-    d.enclosedFuel = level <= 8 ? 2 : 1 + level / 10;
+    d.enclosedFuel = level <= 10 ? 2 : 1 + level / 10;
     d.walkers = 1 + level / 6;
     d.rollers = level >= 5 ? 1 + (level - 5) / 8 : 0;
-    d.flyers = level >= 17 ? 1 + (level - 17) / 8 : 0;
-    d.guns = level >= 9 ? 1 + (level - 9) / 5 : 0;
-    d.oilSlicks = level >= 10 ? 3 + (level - 10) / 6 : 0;
-    d.sliders = level >= 17 ? 2 + (level - 17) / 6 : 0;
-    d.risers = level >= 18 ? 2 + (level - 18) / 5 : 0;
-    d.fireTraps = level >= 25 ? 2 + (level - 25) / 5 : 0;
-    d.fireCarts = level >= 26 ? 1 + (level - 26) / 5 : 0;
-    d.pits = level >= 25 ? 3 : 0;
-    d.beacons = level >= 3 ? 2 : 0;
-    d.torches = level >= 5 ? 4 : 0;
+    d.flyers = level >= 21 ? 1 + (level - 21) / 7 : 0;
+    d.guns = level >= 11 ? 1 + (level - 11) / 5 : 0;
+    d.oilSlicks = level >= 12 ? 3 + (level - 12) / 6 : 0;
+    d.sliders = level >= 21 ? 2 + (level - 21) / 6 : 0;
+    d.risers = level >= 22 ? 2 + (level - 22) / 5 : 0;
+    d.fireTraps = level >= 31 ? 2 + (level - 31) / 4 : 0;
+    d.fireCarts = level >= 32 ? 1 + (level - 32) / 4 : 0;
+    d.pools = level >= 31 ? 3 : 0;
+    d.glows = level >= 3 ? 2 : 0;
+    d.braziers = level >= 5 ? 4 : 0;
     d.armouredGuns = world >= 3;
-    const int walkerFirst[kWorldCount] = {kWalker1, kWalker1, kWalker2, kWalker2, kWalker1};
-    const int walkerKinds[kWorldCount] = {1, 2, 2, 2, 3};
-    const int rollerFirst[kWorldCount] = {kRoller1, kRoller1, kRoller1, kRoller2, kRoller1};
-    const int rollerKinds[kWorldCount] = {1, 1, 2, 1, 2};
-    const int flyerKinds[kWorldCount] = {1, 1, 1, 2, 2};
+    const int walkerFirst[kWorldCount] = {kWalker1, kWalker1, kWalker2, kWalker1};
+    const int walkerKinds[kWorldCount] = {1, 2, 2, 3};
+    const int rollerKinds[kWorldCount] = {1, 1, 2, 2};
+    const int flyerKinds[kWorldCount] = {1, 1, 1, 2};
     d.walkerCode = walkerFirst[world];
     d.walkerKinds = walkerKinds[world];
-    d.rollerCode = rollerFirst[world];
+    d.rollerCode = kRoller1;
     d.rollerKinds = rollerKinds[world];
     d.flyerCode = kFlyer1;
     d.flyerKinds = flyerKinds[world];

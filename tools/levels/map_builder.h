@@ -12,7 +12,7 @@ struct LevelDesign {
     int fuelContainers;
     int enclosedFuel;      // containers walled in by crates
     int walkers, rollers, flyers;
-    int guns, sliders, risers, fireTraps, fireCarts, oilSlicks, pits, beacons, torches;
+    int guns, sliders, risers, fireTraps, fireCarts, oilSlicks, pools, glows, braziers;
     bool armouredGuns;     // every second gun cannot be broken
     int walkerCode, rollerCode, flyerCode; // first code of each family in play
     int walkerKinds, rollerKinds, flyerKinds; // how many consecutive codes may appear
