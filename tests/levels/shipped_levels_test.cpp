@@ -60,6 +60,15 @@ TEST(ShippedLevels, ASealedContainerMakesTheLevelFail)
     EXPECT_NE(report.problems.front().find("cannot be reached"), std::string::npos) << report.problems.front();
 }
 
+TEST(ShippedLevels, AMeshMissingFromTheDataFolderFails)
+{
+    const LoadedLevel level = LoadLevel(std::string(DATA_DIR) + "/cfg/map1.txt",
+                                        std::string(FIXTURES_DIR) + "/levels/renamed/map1_block.txt", DATA_DIR);
+    const LevelReport report = CheckLoadedLevel(level);
+    ASSERT_EQ(report.problems.size(), 1u);
+    EXPECT_NE(report.problems.front().find("xfiles/wall9.x"), std::string::npos) << report.problems.front();
+}
+
 TEST(ShippedLevels, AShortMapFails)
 {
     const LoadedLevel level = LoadLevel(std::string(FIXTURES_DIR) + "/levels/missing.txt",
