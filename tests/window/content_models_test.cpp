@@ -5,15 +5,9 @@
 
 #include "platform/recording_device.h"
 #include "render/animated_model.h"
-#include "render/mesh_cache.h"
-#include "render/scene_lights.h"
 #include "render/texture_cache.h"
-#include "render/xmesh.h"
-#include "actors/lights_file.h"
 
 namespace {
-const PackedColor Sky = MakeColor(255, 20, 24, 40);
-const Vector3 Spot{1020, 0, 1010}; // middle of the field
 
 struct Bounds {
     Vector3 low{1e9f, 1e9f, 1e9f}, high{-1e9f, -1e9f, -1e9f};
@@ -40,41 +34,14 @@ Bounds RestBounds(const ModelFile& file)
 
 class ContentModels : public ContentSheetTest {
 protected:
-    void SetUp() override
-    {
-        ContentSheetTest::SetUp();
-        std::optional<LightsFile> lightsFile = ReadLightsFile(GameData("lights1.txt"));
-        ASSERT_TRUE(lightsFile);
-        lights = *lightsFile;
-        AttachMesh(*device, meshes, floor, "floor1.x");
-        floor.scale = {10, 1, 11.3f};
-        floor.motion.position = {1020, -30, 1010};
-    }
-
-    void SetUpLights(Device& d)
-    {
-        d.SetRenderState(RenderState::Ambient, lights.ambient);
-        for (size_t i = 0; i < lights.lights.size(); ++i) {
-            d.SetLight(static_cast<int>(i), lights.lights[i]);
-            d.LightEnable(static_cast<int>(i), true);
-        }
-    }
-
-    // The floor and then the model, in the play scene's order and states.
+    // The model in the character pass's states.
     Image ModelCell(AnimatedModel* model, const Vector3& target, float radius, const std::string& label)
     {
-        return Cell(Sky, label, [&](GlDevice& d) {
-            UseGameCamera(d, target, radius);
-            SetUpLights(d);
-            d.SetRenderState(RenderState::AlphaBlendEnable, false);
-            d.SetRenderState(RenderState::Lighting, true);
-            std::string lastTexture;
-            DrawMesh(d, floor, lastTexture);
+        return SceneCell(target, radius, label, [&](GlDevice& d) {
             if (model) {
                 d.SetStage0(TextureStageState::ColorArg1, TextureArg::Texture);
                 model->DrawModel(d, textures);
             }
-            d.SetRenderState(RenderState::Lighting, false);
         });
     }
 
@@ -85,7 +52,7 @@ protected:
         model.Initialise(*device, cache, textures.model, name, 0, 0, 0);
         Bounds rest = RestBounds(*model.model);
         // Walkers stand on the floor; flyers hover a little above it.
-        Vector3 at = Spot + Vector3{0, -30 - rest.low.y + (flies ? 60.0f : 0.0f), 0};
+        Vector3 at = FieldMiddle + Vector3{0, -30 - rest.low.y + (flies ? 60.0f : 0.0f), 0};
         model.motion.position = at;
         model.motion.TurnToward(model.motion.firstAxis, at + Vector3{1, 0, 0.8f}); // three-quarter view
         Vector3 size = rest.high - rest.low;
@@ -122,11 +89,8 @@ protected:
         sheet.Save();
     }
 
-    LightsFile lights;
     ModelCache cache{GameData("model")};
     TextureCaches textures{TextureCache(100, GameData("model"))};
-    MeshCache meshes{GameData("xfiles")};
-    XMesh floor;
 };
 } // namespace
 

@@ -43,12 +43,44 @@ void ContactSheet::Save() const
     stbi_write_png(path.c_str(), sheet.width, sheet.height, 4, sheet.rgba.data(), sheet.width * 4);
 }
 
+const PackedColor ContentSheetTest::Sky = MakeColor(255, 20, 24, 40);
+
 void ContentSheetTest::SetUp()
 {
     WindowTest::SetUp();
     ASSERT_TRUE(device->Reset(CellParameters()));
     LoadFont(font, "font.tga", 16, 7, *device, GameData("textures"));
     LoadGlyphWidths(font, GameData("font_size.dat"));
+    std::optional<LightsFile> lightsFile = ReadLightsFile(GameData("lights1.txt"));
+    ASSERT_TRUE(lightsFile);
+    lights = *lightsFile;
+    UseFloor("floor1.x");
+}
+
+void ContentSheetTest::UseFloor(const std::string& name)
+{
+    AttachMesh(*device, meshes, floor, name);
+    floor.scale = {10, 1, 11.3f};
+    floor.motion.position = {1020, -30, 1010};
+}
+
+Image ContentSheetTest::SceneCell(const Vector3& target, float radius, const std::string& label,
+                                  const std::function<void(GlDevice&)>& drawObjects)
+{
+    return Cell(Sky, label, [&](GlDevice& d) {
+        UseGameCamera(d, target, radius);
+        d.SetRenderState(RenderState::Ambient, lights.ambient);
+        for (size_t i = 0; i < lights.lights.size(); ++i) {
+            d.SetLight(static_cast<int>(i), lights.lights[i]);
+            d.LightEnable(static_cast<int>(i), true);
+        }
+        d.SetRenderState(RenderState::AlphaBlendEnable, false);
+        d.SetRenderState(RenderState::Lighting, true);
+        std::string lastTexture;
+        DrawMesh(d, floor, lastTexture);
+        drawObjects(d);
+        d.SetRenderState(RenderState::Lighting, false);
+    });
 }
 
 void ContentSheetTest::TearDown() { ReleaseFont(font); }

@@ -5,9 +5,13 @@
 #include <string>
 #include <vector>
 
+#include "actors/lights_file.h"
 #include "render/bitmap_font.h"
+#include "render/mesh_cache.h"
+#include "render/xmesh.h"
 #include "window_fixture.h"
 
+constexpr Vector3 FieldMiddle{1020, 0, 1010}; // a cell centre in the middle of the floor
 constexpr int CellWidth = 240;
 constexpr int CellHeight = 180;
 
@@ -40,7 +44,17 @@ protected:
     // it; the field of view narrowed so a sphere of that radius fills the cell.
     static void UseGameCamera(Device& device, const Vector3& target, float radius);
 
+    // A play-scene frame: the level's lights, blending off, the floor mesh
+    // lit, then drawObjects, all seen by the play camera.
+    Image SceneCell(const Vector3& target, float radius, const std::string& label,
+                    const std::function<void(GlDevice&)>& drawObjects);
+    void UseFloor(const std::string& name);
+
+    static const PackedColor Sky;
     BitmapFont font;
+    LightsFile lights;
+    MeshCache meshes{GameData("xfiles")};
+    XMesh floor;
 };
 
 // Share of the cell's pixels that differ from the clear colour.
