@@ -8,6 +8,8 @@
 
 #include "data_paths.h"
 #include "platform/image_decode.h"
+#include "platform/recording_device.h"
+#include "render/bitmap_font.h"
 
 namespace {
 void ExpectPicture(const std::string& relative, int width = 0, int height = 0, bool alpha = false)
@@ -25,6 +27,10 @@ void ExpectPicture(const std::string& relative, int width = 0, int height = 0, b
     if (alpha) {
         EXPECT_TRUE(hasAlpha);
     }
+}
+int PixelAlpha(const Image& image, int x, int y)
+{
+    return image.rgba[(static_cast<size_t>(y) * image.width + x) * 4 + 3];
 }
 } // namespace
 
@@ -70,6 +76,54 @@ TEST(GeneratedPictures, FontSheetAndWidths)
     EXPECT_GT(widths[95], 0.0f);                    // "z" lives in cell 95
     EXPECT_EQ(widths[90], 0.0f);                    // no character draws cell 90
     EXPECT_GT(widths[102], 0.0f);                   // the last accented letter
+}
+
+// Each character the game can print, drawn by the game's font code: the part
+// of the sheet its quad shows holds the whole glyph, and the rest of its cell
+// is empty, so no letter is cut off or shows a neighbour's edge.
+TEST(GeneratedPictures, FontGlyphsFitTheQuadsTheGameDraws)
+{
+    RecordingDevice device;
+    BitmapFont font;
+    LoadFont(font, "font.tga", 16, 7, device, DataPath("textures"));
+    ASSERT_NE(font.texture, nullptr);
+    EXPECT_EQ(font.texture->Width(), 512);
+    EXPECT_EQ(font.texture->Height(), 256);
+    LoadGlyphWidths(font, DataPath("font_size.dat"));
+    Image sheet;
+    ASSERT_TRUE(DecodeImage(DataPath("textures/font.tga"), sheet));
+
+    std::string characters;
+    for (int code = 33; code <= 126; ++code)
+        characters += static_cast<char>(code);
+    for (int code : {0xE4, 0xF6, 0xFC, 0xDF, 0xC4, 0xD6, 0xDC})
+        characters += static_cast<char>(code);
+    const float cellWidth = 512.0f / 16, cellHeight = 256.0f / 7;
+    for (char c : characters) {
+        SCOPED_TRACE(std::string("character code ") + std::to_string(static_cast<unsigned char>(c)));
+        device.draws.clear();
+        DrawString(font, std::string(1, c), 0, 0, 0, 32, 36, 255, 255, 255, 255, Blend::SrcAlpha, Blend::InvSrcAlpha,
+                   device);
+        ASSERT_EQ(device.draws.size(), 1u);
+        const ScreenVertex& topLeft = device.draws[0].Vertex<ScreenVertex>(1);
+        const ScreenVertex& bottomRight = device.draws[0].Vertex<ScreenVertex>(2);
+        float left = topLeft.u * 512, right = bottomRight.u * 512, top = topLeft.v * 256;
+        int glyph = font.glyphMap[static_cast<unsigned char>(c)];
+        if (c != '?') {
+            ASSERT_NE(glyph, 31) << "the character has no cell of its own";
+        }
+        float cellLeft = (glyph % 16) * cellWidth, cellTop = (glyph / 16) * cellHeight;
+        int inside = 0, outside = 0;
+        for (int y = static_cast<int>(cellTop); y < static_cast<int>(cellTop + cellHeight); ++y)
+            for (int x = static_cast<int>(cellLeft); x < static_cast<int>(cellLeft + cellWidth); ++x) {
+                if (PixelAlpha(sheet, x, y) < 96)
+                    continue;
+                bool shown = x + 0.5f >= left && x + 0.5f <= right && y + 0.5f >= top;
+                ++(shown ? inside : outside);
+            }
+        EXPECT_GT(inside, 8) << "no glyph drawn";
+        EXPECT_EQ(outside, 0) << "ink the quad leaves out";
+    }
 }
 
 TEST(GeneratedPictures, ImageListsNameExistingPictures)

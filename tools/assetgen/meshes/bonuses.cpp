@@ -67,11 +67,12 @@ void BuildBonuses(const BuildContext& context)
         p.Add(Translated(MakeTorus(12.5f, 1.5f, 14, 4), {0, 10, 0}), cap);
         p.Write(folder, "energy1.x");
     }
+    // The flat pick-ups are thick enough to read edge-on while they spin.
     {   // Bugs (money): a big gold coin on edge, about 170 units across.
         Prop p;
         int gold = p.AddMaterial("bugs.jpg", Badge({255, 200, 40}, {170, 110, 10}, "$", 315));
-        Mesh coin = RotatedX(MakeCylinder(80, 18, 20), kPi / 2);
-        p.Add(Translated(WithPlanarUv(coin, {1, 0, 0}, {0, -1, 0}, 1 / 160.0f, 1 / 160.0f, 0.5f, 0.5f), {0, 0, -9}),
+        Mesh coin = RotatedX(MakeCylinder(80, 40, 20), kPi / 2);
+        p.Add(Translated(WithPlanarUv(coin, {1, 0, 0}, {0, -1, 0}, 1 / 160.0f, 1 / 160.0f, 0.5f, 0.5f), {0, 0, -20}),
               gold);
         p.Write(folder, "bugs.x");
     }
@@ -99,16 +100,16 @@ void BuildBonuses(const BuildContext& context)
         outline.emplace_back(-80, -20);
         outline.emplace_back(0, -110);
         outline.emplace_back(80, -20);
-        Mesh shield = RotatedX(MakePrism(outline, 20), -kPi / 2);
+        Mesh shield = RotatedX(MakePrism(outline, 50), -kPi / 2);
         shield = WithPlanarUv(shield, {1, 0, 0}, {0, -1, 0}, 1 / 170.0f, 1 / 200.0f, 0.5f, 0.5f);
-        p.Add(Translated(shield, {0, 0, 10}), metal);
+        p.Add(Translated(shield, {0, 0, 25}), metal);
         p.Write(folder, "armour1.x");
     }
     {   // Superspeed: a lightning bolt, about 35 units tall.
         Prop p;
         int bolt = p.AddMaterial("superspeed.jpg", Glossy({255, 230, 40}, 319));
-        Mesh m = RotatedX(MakePrism({{4, 18}, {-7, 0}, {0, 0}, {-5, -18}, {8, 3}, {1, 3}}, 6), -kPi / 2);
-        p.Add(Translated(WithPlanarUv(m, {1, 0, 0}, {0, -1, 0}, 1 / 20.0f, 1 / 40.0f, 0.5f, 0.5f), {0, 0, 3}), bolt);
+        Mesh m = RotatedX(MakePrism({{4, 18}, {-7, 0}, {0, 0}, {-5, -18}, {8, 3}, {1, 3}}, 12), -kPi / 2);
+        p.Add(Translated(WithPlanarUv(m, {1, 0, 0}, {0, -1, 0}, 1 / 20.0f, 1 / 40.0f, 0.5f, 0.5f), {0, 0, 6}), bolt);
         p.Write(folder, "superspeed.x");
     }
     {   // God: a golden star under a halo, about 100 units.
@@ -119,8 +120,8 @@ void BuildBonuses(const BuildContext& context)
             float a = kPi / 2 + i * kPi / 5, r = i % 2 ? 16.0f : 40.0f;
             star.emplace_back(std::cos(a) * r, std::sin(a) * r);
         }
-        Mesh m = RotatedX(MakePrism(star, 12), -kPi / 2);
-        p.Add(Translated(WithPlanarUv(m, {1, 0, 0}, {0, -1, 0}, 1 / 80.0f, 1 / 80.0f, 0.5f, 0.5f), {0, -8, 6}), gold);
+        Mesh m = RotatedX(MakePrism(star, 28), -kPi / 2);
+        p.Add(Translated(WithPlanarUv(m, {1, 0, 0}, {0, -1, 0}, 1 / 80.0f, 1 / 80.0f, 0.5f, 0.5f), {0, -8, 14}), gold);
         p.Add(Translated(MakeTorus(26, 4, 20, 6), {0, 42, 0}), gold);
         p.Write(folder, "god.x");
     }

@@ -22,10 +22,12 @@ void BuildFloors(const BuildContext& context)
         const char* texture;
         Rgba tile, grout;
     };
-    const Style styles[] = {{"floor1.x", "floor1.jpg", {120, 200, 110}, {70, 130, 70}},
-                            {"floor2.x", "floor2.jpg", {210, 190, 150}, {140, 120, 100}},
-                            {"floor3.x", "floor3.jpg", {120, 160, 220}, {60, 80, 130}},
-                            {"floor4.x", "floor4.jpg", {220, 140, 110}, {120, 70, 60}}};
+    // Muted and a little dark: the bright characters and pick-ups must stand
+    // out on every floor.
+    const Style styles[] = {{"floor1.x", "floor1.jpg", {108, 150, 112}, {62, 92, 70}},
+                            {"floor2.x", "floor2.jpg", {180, 164, 134}, {118, 102, 86}},
+                            {"floor3.x", "floor3.jpg", {108, 132, 172}, {58, 70, 108}},
+                            {"floor4.x", "floor4.jpg", {176, 128, 112}, {104, 66, 60}}};
     unsigned seed = 200;
     for (const Style& s : styles) {
         Prop p;

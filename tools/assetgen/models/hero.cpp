@@ -38,13 +38,15 @@ void BuildHero(const BuildContext& context)
         rig.AddPart(arm, Translated(MakeEllipsoid({4.5f, 4.5f, 4.5f}, 8, 6), {side * 16.0f, -24, 0}), kSkin, 2);
         rig.AddPart(leg, Translated(MakeEllipsoid({4.5f, 9, 4.5f}, 8, 6), {side * 6.0f, -38, 0}), kSuit);
         rig.AddPart(leg, Translated(MakeRoundedBox({9, 7, 13}, 3, 2), {side * 6.0f, -46.5f, 2.5f}), kBoots);
-        // Eyes: big white ovals with dark pupils looking forward.
-        rig.AddPart(head, Translated(MakeEllipsoid({3.6f, 4.8f, 2}, 10, 6), {side * 5.0f, 12, 11}), kWhite, 1);
-        rig.AddPart(head, Translated(MakeEllipsoid({1.8f, 2.4f, 1.2f}, 8, 5), {side * 4.6f, 12, 12.6f}), kDark, 1);
+        // Eyes: big white ovals with dark pupils looking forward and a little up,
+        // so the high camera still catches them under the helmet.
+        rig.AddPart(head, Translated(MakeEllipsoid({4.4f, 5.6f, 2.4f}, 10, 6), {side * 5.2f, 11, 11.2f}), kWhite, 1);
+        rig.AddPart(head, Translated(MakeEllipsoid({2.2f, 2.8f, 1.4f}, 8, 5), {side * 4.8f, 11.5f, 13.0f}), kDark, 1);
     }
     rig.AddPart(head, Translated(MakeEllipsoid({12, 11, 11.5f}, 14, 10), {0, 9, 0}), kSkin, 1);
     // Helmet cap over the top of the head with a ball antenna: the hero's mark from above.
-    rig.AddPart(head, Translated(MakeLathe({{0, 0}, {13, 0}, {12.5f, 5}, {9, 10}, {0, 12.5f}}, 14), {0, 11, -0.5f}),
+    // Set back on the head so the face shows from above.
+    rig.AddPart(head, Translated(MakeLathe({{0, 0}, {13, 0}, {12.5f, 5}, {9, 10}, {0, 12.5f}}, 14), {0, 13, -3.0f}),
                 kHelmet, 1);
     rig.AddPart(head, Translated(MakeCylinder(1, 7, 6), {0, 22, 0}), kDark, 1);
     rig.AddPart(head, Translated(MakeEllipsoid({3.2f, 3.2f, 3.2f}, 8, 6), {0, 30, 0}), kSuit, 1);
