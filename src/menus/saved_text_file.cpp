@@ -98,8 +98,10 @@ void WriteText(const std::filesystem::path& path, std::string_view text)
 
 std::optional<std::string> ReadText(const std::filesystem::path& path, std::string* whyNot)
 {
-    std::ifstream in(path, std::ios::binary);
-    if (path.empty() || !in)
+    std::ifstream in;
+    if (!path.empty())
+        in.open(path, std::ios::binary);
+    if (!in.is_open())
         return Fail(whyNot, "cannot open the file");
     std::vector<uint8_t> file{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
     return Decode(file, GameKey(), whyNot);
