@@ -90,7 +90,8 @@ protected:
     }
 
     ModelCache cache{GameData("model")};
-    TextureCaches textures{TextureCache(100, GameData("model"))};
+    TextureCaches textures{TextureCache(100, GameData("model")), TextureCache(500, "textures"),
+                           TextureCache(50, "int"), TextureCache(100, "textures"), {}};
 };
 } // namespace
 
