@@ -7,8 +7,10 @@
 #include <filesystem>
 #include <string>
 
+#include "menus/options_file.h"
 #include "platform/fatal_error.h"
 #include "platform/sdl_shell_platform.h"
+#include "platform/user_folder.h"
 #include "shell/game_app.h"
 
 namespace {
@@ -39,7 +41,8 @@ int main()
 {
     if (!EnterDataFolder())
         return 1;
-    // Reading the options and the start dialog come with the saved files and dialogs.
+    ReadOptions(UserFolder(), game.options);
+    // The start dialog (play, setup, exit) comes here once the dialogs exist.
     game.ApplyScreenSize();
     SetFatalCleanup([] { game.HandleMessage({ShellMessageType::Close}); });
     if (game.Create() < 0)
