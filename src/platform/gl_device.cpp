@@ -59,7 +59,7 @@ bool GlDevice::AllocateTargets(std::string& error)
 
 void GlDevice::ResetState()
 {
-    state_ = FixedFunctionState{};
+    state_ = DeviceState{};
     boundTexture_ = 0;
     dirty_ = DirtyAll;
     appliedFormat_ = -1;

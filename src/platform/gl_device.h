@@ -78,7 +78,7 @@ private:
 
     GameWindow& window_;
     PresentParameters params_;
-    FixedFunctionState state_;
+    DeviceState state_;
     GLuint boundTexture_ = 0; // 0: nothing bound, the white texture stands in
     uint32_t dirty_ = DirtyAll;
     int appliedFormat_ = -1;

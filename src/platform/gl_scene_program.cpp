@@ -69,7 +69,7 @@ void GlSceneProgram::SetTargetSize(int width, int height)
 
 void GlSceneProgram::SetVertexKind(ShaderVertexKind kind) { glUniform1i(vertexKind_, static_cast<int>(kind)); }
 
-void GlSceneProgram::SetTransforms(const FixedFunctionState& state)
+void GlSceneProgram::SetTransforms(const DeviceState& state)
 {
     Matrix4 worldView = state.world * state.view;
     glUniformMatrix4fv(worldView_, 1, GL_FALSE, &worldView.m[0][0]);
@@ -82,7 +82,7 @@ void GlSceneProgram::SetTransforms(const FixedFunctionState& state)
     glUniformMatrix3fv(normalMatrix_, 1, GL_FALSE, normal3);
 }
 
-void GlSceneProgram::SetLights(const FixedFunctionState& state)
+void GlSceneProgram::SetLights(const DeviceState& state)
 {
     int count = 0;
     for (const auto& [index, light] : state.lights) {

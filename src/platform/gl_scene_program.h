@@ -14,10 +14,10 @@ public:
 
     void SetTargetSize(int width, int height);
     void SetVertexKind(ShaderVertexKind kind);
-    void SetTransforms(const FixedFunctionState& state);
+    void SetTransforms(const DeviceState& state);
     // Enabled lights in index order, moved into view space; beyond the shader's
     // capacity the highest indices are left out.
-    void SetLights(const FixedFunctionState& state);
+    void SetLights(const DeviceState& state);
     void SetMaterial(const Material& material);
     void SetRenderStates(const RenderStateArray& states);
     void SetStage(const StageStateArray& stage);

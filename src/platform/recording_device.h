@@ -2,26 +2,10 @@
 // A device that draws nothing: it keeps the current state exactly as a real
 // device would and records every call and every draw, so tests can check what
 // the game asked for.
-#include <map>
 #include <string>
 #include <vector>
 
-#include "platform/device.h"
-
-struct DeviceStateSnapshot {
-    std::array<uint32_t, static_cast<size_t>(RenderState::Count)> renderStates = DefaultRenderStates();
-    std::array<uint32_t, static_cast<size_t>(TextureStageState::Count)> stage0 = DefaultStageStates();
-    Matrix4 world = Matrix4::Identity();
-    Matrix4 view = Matrix4::Identity();
-    Matrix4 projection = Matrix4::Identity();
-    Material material;
-    std::map<int, Light> lights;
-    std::map<int, bool> lightEnabled;
-    const Texture* texture = nullptr;
-
-    uint32_t Get(RenderState s) const { return renderStates[static_cast<size_t>(s)]; }
-    uint32_t Get(TextureStageState s) const { return stage0[static_cast<size_t>(s)]; }
-};
+#include "platform/device_state.h"
 
 struct RecordedDraw {
     PrimitiveType type;
@@ -29,7 +13,7 @@ struct RecordedDraw {
     uint32_t primitiveCount;
     std::vector<uint8_t> vertexBytes;
     std::vector<uint32_t> indices; // empty for non-indexed draws
-    DeviceStateSnapshot state;
+    DeviceState state;
 
     size_t VertexCount() const { return vertexBytes.size() / VertexStride(format); }
     template <typename V>
@@ -58,7 +42,7 @@ public:
 
     std::vector<std::string> calls;
     std::vector<RecordedDraw> draws;
-    DeviceStateSnapshot state;
+    DeviceState state;
     GammaRamp gamma;
     int presents = 0;
 
