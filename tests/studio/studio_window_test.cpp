@@ -7,17 +7,10 @@
 
 #include "platform/game_window.h"
 #include "platform/gl_device.h"
+#include "platform/image_encode.h"
 #include "render/animated_model.h"
 #include "render/texture_cache.h"
 #include "studio_test_support.h"
-
-#define STB_IMAGE_WRITE_STATIC
-#define STB_IMAGE_WRITE_IMPLEMENTATION
-#pragma GCC diagnostic push
-#pragma GCC diagnostic ignored "-Wmissing-field-initializers"
-#pragma GCC diagnostic ignored "-Wunused-function"
-#include <stb_image_write.h>
-#pragma GCC diagnostic pop
 
 namespace {
 
@@ -41,7 +34,7 @@ Image DrawSequence(GlDevice& device, AnimatedModel& model, TextureCaches& textur
     EXPECT_TRUE(device.ReadPixels(image));
     std::filesystem::create_directories(SCREENSHOT_DIR);
     std::string path = std::string(SCREENSHOT_DIR) + "/studio_man_" + sequence + ".png";
-    stbi_write_png(path.c_str(), image.width, image.height, 4, image.rgba.data(), image.width * 4);
+    WritePng(path, image);
     return image;
 }
 

@@ -3,14 +3,7 @@
 #include <cmath>
 #include <filesystem>
 
-// Static, like the window fixture's own copy of the writer.
-#define STB_IMAGE_WRITE_STATIC
-#define STB_IMAGE_WRITE_IMPLEMENTATION
-#pragma GCC diagnostic push
-#pragma GCC diagnostic ignored "-Wmissing-field-initializers"
-#pragma GCC diagnostic ignored "-Wunused-function"
-#include <stb_image_write.h>
-#pragma GCC diagnostic pop
+#include "platform/image_encode.h"
 
 namespace {
 PresentParameters CellParameters()
@@ -40,7 +33,7 @@ void ContactSheet::Save() const
     std::filesystem::path folder = std::filesystem::path(SCREENSHOT_DIR) / "content";
     std::filesystem::create_directories(folder);
     std::string path = (folder / (name_ + ".png")).string();
-    stbi_write_png(path.c_str(), sheet.width, sheet.height, 4, sheet.rgba.data(), sheet.width * 4);
+    WritePng(path, sheet);
 }
 
 const PackedColor ContentSheetTest::Sky = MakeColor(255, 20, 24, 40);

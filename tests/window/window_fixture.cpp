@@ -3,14 +3,7 @@
 #include <cmath>
 #include <filesystem>
 
-// Static, so the writer cannot clash with another copy linked elsewhere.
-#define STB_IMAGE_WRITE_STATIC
-#define STB_IMAGE_WRITE_IMPLEMENTATION
-#pragma GCC diagnostic push
-#pragma GCC diagnostic ignored "-Wmissing-field-initializers"
-#pragma GCC diagnostic ignored "-Wunused-function"
-#include <stb_image_write.h>
-#pragma GCC diagnostic pop
+#include "platform/image_encode.h"
 
 std::unique_ptr<GameWindow> WindowTest::window;
 std::unique_ptr<GlDevice> WindowTest::device;
@@ -87,7 +80,7 @@ void SaveScreenshot(const Image& image, const std::string& name)
 {
     std::filesystem::create_directories(SCREENSHOT_DIR);
     std::string path = std::string(SCREENSHOT_DIR) + "/window_" + name + ".png";
-    stbi_write_png(path.c_str(), image.width, image.height, 4, image.rgba.data(), image.width * 4);
+    WritePng(path, image);
 }
 
 std::array<ScreenVertex, 4> ScreenQuad(float left, float top, float right, float bottom, PackedColor color, float z)

@@ -2,14 +2,7 @@
 
 #include <vector>
 
-// Static, so no other user of the writer in the program can clash with it.
-#define STB_IMAGE_WRITE_STATIC
-#define STB_IMAGE_WRITE_IMPLEMENTATION
-#pragma GCC diagnostic push
-#pragma GCC diagnostic ignored "-Wmissing-field-initializers"
-#pragma GCC diagnostic ignored "-Wunused-function"
-#include <stb_image_write.h>
-#pragma GCC diagnostic pop
+#include "platform/image_encode.h"
 
 namespace {
 Rgb BlockColour(const BlockFacts& block, CellUse use)
@@ -66,5 +59,5 @@ std::vector<std::uint8_t> DrawLevelPicture(const LevelFacts& level)
 bool WriteLevelPicture(const LevelFacts& level, const std::string& path)
 {
     const std::vector<std::uint8_t> pixels = DrawLevelPicture(level);
-    return stbi_write_png(path.c_str(), kPictureSize, kPictureSize, 3, pixels.data(), kPictureSize * 3) != 0;
+    return WritePng(path, kPictureSize, kPictureSize, 3, pixels.data());
 }
