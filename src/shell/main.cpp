@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <string>
 
+#include "dialogs/start_dialog.h"
 #include "menus/options_file.h"
 #include "platform/fatal_error.h"
 #include "platform/sdl_shell_platform.h"
@@ -42,7 +43,7 @@ int main()
     if (!EnterDataFolder())
         return 1;
     ReadOptions(UserFolder(), game.options);
-    // The start dialog (play, setup, exit) comes here once the dialogs exist.
+    if (!ShowStartDialog(game.options)) return 0; // EXIT or the close box: the game never starts
     game.ApplyScreenSize();
     SetFatalCleanup([] { game.HandleMessage({ShellMessageType::Close}); });
     if (game.Create() < 0)

@@ -1,0 +1,11 @@
+#pragma once
+// Runs the dialogs as small windows of their own, centred on the screen, each
+// modal: while a dialog runs, the windows of the dialogs beneath it take no
+// input.
+#include "dialogs/dialog_runner.h"
+
+class SdlDialogRunner : public DialogRunner {
+public:
+    // -1 without a display to show the dialog on.
+    int RunModal(const DialogTemplate& dialog, DialogProcedure& procedure) override;
+};

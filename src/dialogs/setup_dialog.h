@@ -1,0 +1,26 @@
+#pragma once
+// The setup dialog: the display resolution the game starts in, kept in
+// "options.dat".
+#include <filesystem>
+#include <utility>
+
+#include "dialogs/dialog_runner.h"
+#include "menus/game_options.h"
+
+class SetupDialogProcedure : public DialogProcedure {
+public:
+    SetupDialogProcedure(std::filesystem::path optionsFolder, GameOptions& options)
+        : optionsFolder_(std::move(optionsFolder)), options_(options)
+    {
+    }
+
+    // Reads the options afresh and checks the button of the stored width.
+    void Init(DialogState& dialog) override;
+    // OK stores the checked resolution (or the old one when none is checked);
+    // Cancel stores nothing.
+    void Command(int id, DialogState& dialog) override;
+
+private:
+    std::filesystem::path optionsFolder_;
+    GameOptions& options_;
+};

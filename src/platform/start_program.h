@@ -1,0 +1,9 @@
+#pragma once
+// Starts another program and leaves it running on its own: no shell (the
+// arguments reach it exactly as given), no waiting, no zombie left behind.
+#include <string>
+#include <vector>
+
+// program is a path, or a bare name looked up on PATH. False when it could not
+// be started (not found, not executable).
+bool StartProgram(const std::string& program, const std::vector<std::string>& arguments);
