@@ -1,8 +1,10 @@
-// The game program as a player starts it: a real window under the test
-// display, closed the way a window manager closes it.
+// The game program as a player starts it: the start dialog first, answered
+// with the keyboard, then the game's window under the test display, closed the
+// way a window manager closes it.
 #include <gtest/gtest.h>
 // Xlib after gtest: its macros (None, Bool...) clash with gtest's names.
 #include <X11/Xlib.h>
+#include <X11/keysym.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -51,10 +53,16 @@ std::string ReadFile(const std::string& path)
     return text;
 }
 
-Window FindWindow(Display* display, Window root, const char* title)
+// Windows come and go while the tree is walked (the dialog closes as the game
+// opens): asking about one that has just gone is not an error here.
+int IgnoreXErrors(Display*, XErrorEvent*) { return 0; }
+
+// The first window with the title, other than the one excluded (the start
+// dialog and the game share their caption).
+Window FindWindow(Display* display, Window root, const char* title, Window exclude = 0)
 {
     char* name = nullptr;
-    if (XFetchName(display, root, &name) && name) {
+    if (root != exclude && XFetchName(display, root, &name) && name) {
         bool match = std::string(name) == title;
         XFree(name);
         if (match)
@@ -65,29 +73,25 @@ Window FindWindow(Display* display, Window root, const char* title)
     Window found = 0;
     if (XQueryTree(display, root, &root, &parent, &children, &count)) {
         for (unsigned i = 0; i < count && !found; ++i)
-            found = FindWindow(display, children[i], title);
+            found = FindWindow(display, children[i], title, exclude);
         if (children)
             XFree(children);
     }
     return found;
 }
 
-TEST(Kollo2Program, RunsUntilItsWindowIsClosedThenExitsWithZero)
+Window WaitForWindow(Display* display, const char* title, Window exclude = 0)
 {
-    Display* display = XOpenDisplay(nullptr);
-    ASSERT_NE(display, nullptr) << "window tests need a display (ctest runs them under xvfb-run)";
-    std::string errors = std::string(TOOLS_DIR) + "/kollo2_window_test.err";
-    pid_t pid = Start(errors, true);
-
     Window window = 0;
     for (int tries = 0; tries < 100 && !window; ++tries) {
         std::this_thread::sleep_for(std::chrono::milliseconds(100));
-        window = FindWindow(display, DefaultRootWindow(display), "Zentari Kollo 2");
+        window = FindWindow(display, DefaultRootWindow(display), title, exclude);
     }
-    ASSERT_NE(window, 0u) << ReadFile(errors);
-    std::this_thread::sleep_for(std::chrono::milliseconds(500)); // let it run frames
-    ASSERT_EQ(waitpid(pid, nullptr, WNOHANG), 0) << "kollo2 ended before its window was closed: " << ReadFile(errors);
+    return window;
+}
 
+void SendClose(Display* display, Window window)
+{
     XEvent close{};
     close.xclient.type = ClientMessage;
     close.xclient.window = window;
@@ -97,8 +101,81 @@ TEST(Kollo2Program, RunsUntilItsWindowIsClosedThenExitsWithZero)
     close.xclient.data.l[1] = CurrentTime;
     XSendEvent(display, window, False, NoEventMask, &close);
     XFlush(display);
+}
 
+void SendKey(Display* display, Window window, KeySym key)
+{
+    for (int type : {KeyPress, KeyRelease}) {
+        XEvent event{};
+        event.xkey.type = type;
+        event.xkey.display = display;
+        event.xkey.window = window;
+        event.xkey.root = DefaultRootWindow(display);
+        event.xkey.time = CurrentTime;
+        event.xkey.x = event.xkey.y = 1;
+        event.xkey.same_screen = True;
+        event.xkey.keycode = XKeysymToKeycode(display, key);
+        XSendEvent(display, window, True, type == KeyPress ? KeyPressMask : KeyReleaseMask, &event);
+    }
+    XFlush(display);
+}
+
+// The start dialog is the small window: 282 by 168 pixels.
+bool IsStartDialog(Display* display, Window window)
+{
+    XWindowAttributes attributes{};
+    return XGetWindowAttributes(display, window, &attributes) && attributes.width == 282
+           && attributes.height == 168;
+}
+
+TEST(Kollo2Program, PlayInTheStartDialogOpensTheGameWhichRunsUntilItsWindowIsClosed)
+{
+    Display* display = XOpenDisplay(nullptr);
+    ASSERT_NE(display, nullptr) << "window tests need a display (ctest runs them under xvfb-run)";
+    XSetErrorHandler(IgnoreXErrors);
+    std::string errors = std::string(TOOLS_DIR) + "/kollo2_window_test.err";
+    pid_t pid = Start(errors, true);
+
+    Window dialog = WaitForWindow(display, "Zentari Kollo 2");
+    ASSERT_NE(dialog, 0u) << ReadFile(errors);
+    EXPECT_TRUE(IsStartDialog(display, dialog));
+    std::this_thread::sleep_for(std::chrono::milliseconds(300)); // let it take its first events
+    SendKey(display, dialog, XK_Return); // PLAY is the default button
+
+    Window window = WaitForWindow(display, "Zentari Kollo 2", dialog);
+    ASSERT_NE(window, 0u) << "no game window after PLAY: " << ReadFile(errors);
+    EXPECT_FALSE(IsStartDialog(display, window));
+    std::this_thread::sleep_for(std::chrono::milliseconds(500)); // let it run frames
+    ASSERT_EQ(waitpid(pid, nullptr, WNOHANG), 0) << "kollo2 ended before its window was closed: " << ReadFile(errors);
+
+    SendClose(display, window);
     EXPECT_EQ(WaitExit(pid), 0) << ReadFile(errors);
+    XCloseDisplay(display);
+}
+
+TEST(Kollo2Program, ClosingTheStartDialogEndsWithZeroWithoutStartingTheGame)
+{
+    Display* display = XOpenDisplay(nullptr);
+    ASSERT_NE(display, nullptr) << "window tests need a display (ctest runs them under xvfb-run)";
+    XSetErrorHandler(IgnoreXErrors);
+    std::string errors = std::string(TOOLS_DIR) + "/kollo2_dialog_close_test.err";
+    pid_t pid = Start(errors, true);
+
+    Window dialog = WaitForWindow(display, "Zentari Kollo 2");
+    ASSERT_NE(dialog, 0u) << ReadFile(errors);
+    ASSERT_TRUE(IsStartDialog(display, dialog));
+    SendClose(display, dialog);
+
+    // Watch for a game window until the program has ended.
+    int status = 0;
+    bool gameWindowSeen = false;
+    for (int tries = 0; tries < 100 && waitpid(pid, &status, WNOHANG) == 0; ++tries) {
+        gameWindowSeen |= FindWindow(display, DefaultRootWindow(display), "Zentari Kollo 2", dialog) != 0;
+        std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    }
+    ASSERT_TRUE(WIFEXITED(status)) << "kollo2 did not end after its start dialog was closed";
+    EXPECT_EQ(WEXITSTATUS(status), 0) << ReadFile(errors);
+    EXPECT_FALSE(gameWindowSeen);
     XCloseDisplay(display);
 }
 
