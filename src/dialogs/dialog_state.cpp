@@ -69,11 +69,11 @@ std::vector<int> DialogState::TabStops() const
     return stops;
 }
 
-int DialogState::MoveFocus(int step)
+void DialogState::MoveFocus(int step)
 {
     std::vector<int> stops = TabStops();
     if (stops.empty())
-        return 0;
+        return;
     // Inside the radio group the focus may sit on a button that is not the stop.
     auto at = std::find_if(stops.begin(), stops.end(), [&](int stop) {
         return stop == focused_ || (IsRadio(stop) && focused_ >= 0 && IsRadio(focused_));
@@ -81,7 +81,6 @@ int DialogState::MoveFocus(int step)
     int position = at == stops.end() ? 0 : static_cast<int>(at - stops.begin());
     int count = static_cast<int>(stops.size());
     focused_ = stops[((position + step) % count + count) % count];
-    return 0;
 }
 
 int DialogState::MoveInRadioGroup(int step)
@@ -108,17 +107,21 @@ int DialogState::Activate(int index)
 
 int DialogState::Key(DialogKey key)
 {
-    bool inRadioGroup = focused_ >= 0 && IsRadio(focused_);
+    int step = key == DialogKey::Tab || key == DialogKey::Right || key == DialogKey::Down ? 1 : -1;
     switch (key) {
     case DialogKey::Enter: return Activate(DefaultButton());
     case DialogKey::Escape: return IDCANCEL;
     case DialogKey::Space: return Activate(focused_);
-    case DialogKey::Tab: return MoveFocus(1);
-    case DialogKey::BackTab: return MoveFocus(-1);
     case DialogKey::Right:
-    case DialogKey::Down: return inRadioGroup ? MoveInRadioGroup(1) : MoveFocus(1);
+    case DialogKey::Down:
     case DialogKey::Left:
-    case DialogKey::Up: return inRadioGroup ? MoveInRadioGroup(-1) : MoveFocus(-1);
+    case DialogKey::Up:
+        // Inside the radio group the arrows move the check with the focus.
+        if (focused_ >= 0 && IsRadio(focused_))
+            return MoveInRadioGroup(step);
+        [[fallthrough]];
+    case DialogKey::Tab:
+    case DialogKey::BackTab: MoveFocus(step); return 0;
     }
     return 0;
 }

@@ -45,7 +45,7 @@ private:
     int ControlAt(int x, int y) const;
     // The control Tab lands on: a radio group is one stop, at its checked button.
     std::vector<int> TabStops() const;
-    int MoveFocus(int step);
+    void MoveFocus(int step);
     int MoveInRadioGroup(int step);
     int Activate(int index);
 

@@ -3,23 +3,38 @@
 #include <gtest/gtest.h>
 #include <SDL.h>
 
+#include <functional>
 #include <vector>
 
 #include "dialogs/sdl_dialog_runner.h"
 
 namespace {
+Uint32 NewestWindowId()
+{
+    Uint32 newest = 0;
+    for (Uint32 id = 1; id < 1000; ++id)
+        if (SDL_GetWindowFromID(id))
+            newest = id;
+    return newest;
+}
+
 // Records the commands and ends on PLAY or EXIT, like the start dialog.
 class Recorder : public DialogProcedure {
 public:
     std::vector<int> commands;
-    std::vector<SDL_Event> onOpen; // pushed once the dialog's window exists
+    // Pushed once the dialog's window exists; clicks without a window id go to it.
+    std::vector<SDL_Event> onOpen;
+    Uint32 windowId = 0; // the dialog's window, known from Init on
+    // Called for the commands that do not end the dialog.
+    std::function<void(int id)> onCommand;
 
     void Init(DialogState&) override
     {
-        Uint32 id = NewestWindowId();
+        windowId = NewestWindowId();
         for (SDL_Event event : onOpen) {
-            if (event.type == SDL_MOUSEBUTTONDOWN || event.type == SDL_MOUSEBUTTONUP)
-                event.button.windowID = id;
+            bool click = event.type == SDL_MOUSEBUTTONDOWN || event.type == SDL_MOUSEBUTTONUP;
+            if (click && event.button.windowID == 0)
+                event.button.windowID = windowId;
             SDL_PushEvent(&event);
         }
     }
@@ -28,16 +43,8 @@ public:
         commands.push_back(id);
         if (id == IDOK || id == IDCANCEL)
             dialog.End(id);
-    }
-
-private:
-    static Uint32 NewestWindowId()
-    {
-        Uint32 newest = 0;
-        for (Uint32 id = 1; id < 1000; ++id)
-            if (SDL_GetWindowFromID(id))
-                newest = id;
-        return newest;
+        else if (onCommand)
+            onCommand(id);
     }
 };
 
@@ -125,5 +132,30 @@ TEST_F(SdlDialogWindowTest, QuittingCountsAsTheCloseBox)
     recorder.onOpen = {Key(SDLK_a), quit};
     ASSERT_EQ(Run(recorder), IDCANCEL);
     EXPECT_EQ(recorder.commands, std::vector<int>{IDCANCEL}) << "other keys raise nothing";
+}
+
+TEST_F(SdlDialogWindowTest, ADialogOpenedFromADialogIsModalAndTheFirstCarriesOn)
+{
+    Recorder start, setup;
+    start.onOpen = {Button(SDL_MOUSEBUTTONDOWN, SetupButton), Button(SDL_MOUSEBUTTONUP, SetupButton)};
+    start.onCommand = [&](int id) {
+        if (id != SetupButton)
+            return;
+        // While the setup dialog runs, a click on the start dialog's EXIT is
+        // ignored; Escape then closes the setup dialog only.
+        SDL_Event down = Button(SDL_MOUSEBUTTONDOWN, IDCANCEL), up = Button(SDL_MOUSEBUTTONUP, IDCANCEL);
+        down.button.windowID = up.button.windowID = start.windowId;
+        setup.onOpen = {down, up, Key(SDLK_ESCAPE)};
+        EXPECT_EQ(runner_.RunModal(SetupDialogTemplate(), setup), IDCANCEL);
+        EXPECT_NE(setup.windowId, start.windowId);
+        for (Uint32 type : {SDL_MOUSEBUTTONDOWN, SDL_MOUSEBUTTONUP}) {
+            SDL_Event play = Button(type, IDOK);
+            play.button.windowID = start.windowId;
+            SDL_PushEvent(&play);
+        }
+    };
+    ASSERT_EQ(Run(start), IDOK);
+    EXPECT_EQ(start.commands, (std::vector<int>{SetupButton, IDOK}));
+    EXPECT_EQ(setup.commands, std::vector<int>{IDCANCEL});
 }
 } // namespace
