@@ -2,6 +2,11 @@
 
 #include <algorithm>
 
+namespace {
+// Focus moves round in a ring.
+int Wrap(int position, int count) { return (position % count + count) % count; }
+} // namespace
+
 DialogState::DialogState(const DialogTemplate& dialog) : dialog_(dialog), checked_(dialog.controls.size(), false)
 {
     std::vector<int> stops = TabStops();
@@ -79,8 +84,7 @@ void DialogState::MoveFocus(int step)
         return stop == focused_ || (IsRadio(stop) && focused_ >= 0 && IsRadio(focused_));
     });
     int position = at == stops.end() ? 0 : static_cast<int>(at - stops.begin());
-    int count = static_cast<int>(stops.size());
-    focused_ = stops[((position + step) % count + count) % count];
+    focused_ = stops[Wrap(position + step, static_cast<int>(stops.size()))];
 }
 
 int DialogState::MoveInRadioGroup(int step)
@@ -90,8 +94,7 @@ int DialogState::MoveInRadioGroup(int step)
         if (IsRadio(i))
             radios.push_back(i);
     int position = static_cast<int>(std::find(radios.begin(), radios.end(), focused_) - radios.begin());
-    int count = static_cast<int>(radios.size());
-    focused_ = radios[((position + step) % count + count) % count];
+    focused_ = radios[Wrap(position + step, static_cast<int>(radios.size()))];
     // Automatic radio buttons are checked as the focus reaches them.
     return Activate(focused_);
 }
