@@ -11,6 +11,5 @@ public:
     void Reset() override;
     void Rebuild() override;
 
-    BlockTexture texture;
-    Vector3 scale; // left zero: the mesh carries the description's scale
+    BlockTexture texture; // the mesh carries the description's scale
 };
