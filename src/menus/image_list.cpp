@@ -51,12 +51,16 @@ ImageListFile ParseImageList(std::istream& words, WidgetKind kind)
 {
     ImageListFile file;
     std::optional<WidgetState> current = LeadingState(kind);
+    bool keywordSeen = false;
     for (std::string word; words >> word;) {
         if (std::optional<WidgetState> keyword = KeywordState(word)) {
             current = keyword;
+            keywordSeen = true;
             continue;
         }
         file.images.push_back(word);
+        if (!keywordSeen)
+            file.leading.push_back(word);
         if (current)
             file.lists.For(*current).push_back(word);
     }

@@ -26,6 +26,8 @@ struct ImageListFile {
     ImageLists lists;
     // Every picture the file names, in file order, listed or not.
     std::vector<std::string> images;
+    // The pictures named before the first keyword, whichever list took them.
+    std::vector<std::string> leading;
 };
 
 // Words before the first keyword go to the list the kind picks: a button's to

@@ -56,6 +56,7 @@ TEST(ImageList, WordsBeforeTheFirstKeywordGoWhereTheKindSendsThem)
         EXPECT_EQ(file.lists.onMouse, c.onMouse);
         EXPECT_EQ(file.lists.onClick, c.onClick);
         EXPECT_EQ(file.images, (Names{"a.jpg", "b.jpg", "c.jpg"})); // loaded either way
+        EXPECT_EQ(file.leading, leading);
     }
 }
 
