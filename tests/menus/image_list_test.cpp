@@ -118,3 +118,20 @@ TEST(ShippedImageLists, EveryListTheMenusNameIsShipped)
           "check_free.int", "radio_full.int", "radio_free.int", "pimpochka.int", "slider.int"})
         EXPECT_TRUE(std::filesystem::exists(std::string(DATA_DIR "/int/") + name)) << name;
 }
+
+TEST(ShippedImageLists, AllMenuPicturesFitTheInterfaceCacheTogether)
+{
+    // The cache is emptied only at level starts and device restores, and a
+    // player may visit every screen in between: every picture needs a slot.
+    const std::string folder = DATA_DIR "/int";
+    RecordingDevice device;
+    TextureCaches caches;
+    TextureCache cache(caches.interface.SlotCount(), folder);
+    for (const auto& entry : std::filesystem::directory_iterator(folder))
+        if (entry.path().extension() == ".int")
+            LoadImageList(device, cache, entry.path().filename().string(), WidgetKind::Picture);
+    ASSERT_GT(cache.Count(), 0);
+    for (int slot = 0; slot < cache.Count(); ++slot)
+        EXPECT_NE(cache.Slot(slot), nullptr) << "slot " << slot;
+    EXPECT_LT(cache.Count(), cache.SlotCount());
+}
