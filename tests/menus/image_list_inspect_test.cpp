@@ -1,11 +1,8 @@
 // kollo2-inspect on an image list prints the three state lists the game reads.
 #include <gtest/gtest.h>
 
-#include "support/inspect_tool.h"
-
-#include <cstdio>
 #include <filesystem>
-
+#include "support/inspect_tool.h"
 
 TEST(InspectImageList, PrintsTheThreeStateListsInAnimationOrder)
 {

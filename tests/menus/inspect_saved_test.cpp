@@ -1,14 +1,10 @@
 // kollo2-inspect shows the deciphered text of a saved file, or says it cannot be read.
 #include <gtest/gtest.h>
 
-#include "support/inspect_tool.h"
-
-#include <cstdio>
-
 #include "menus/options_file.h"
 #include "menus/score_table.h"
+#include "support/inspect_tool.h"
 #include "temp_folder.h"
-
 
 TEST(InspectSaved, ShowsTheTextWithItsTabsAndWhatTheGameReads)
 {

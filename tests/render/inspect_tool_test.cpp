@@ -1,12 +1,9 @@
 // kollo2-inspect reports what the game's own readers make of X files and pictures.
 #include <gtest/gtest.h>
 
-#include "support/inspect_tool.h"
-
-#include <cstdio>
 #include <filesystem>
 #include <string>
-
+#include "support/inspect_tool.h"
 
 TEST(InspectTool, PrintsMeshCountsAndTextureNamesPictureSizesAndReaderErrors)
 {

@@ -1,14 +1,8 @@
 // kollo2-inspect on model files prints what the game's reader makes of them.
 #include <gtest/gtest.h>
 
-#include "support/inspect_tool.h"
-
-#include <array>
-#include <cstdio>
-#include <sys/wait.h>
-
 #include "studio_test_support.h"
-
+#include "support/inspect_tool.h"
 
 TEST(InspectMdl, PrintsTheConformanceModelsTables)
 {
