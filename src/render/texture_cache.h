@@ -52,7 +52,9 @@ void ReleaseTextures(TextureCache& cache);
 struct TextureCaches {
     TextureCache model{100, "model"};
     TextureCache sprite{500, "textures"};
-    TextureCache interface{50, "int"};
+    // Our menus name 67 pictures between two level starts: 50 slots would leave
+    // the last screens visited drawing blank quads.
+    TextureCache interface{100, "int"};
     TextureCache image{100, "textures"};
     // File name of the texture last bound by model, mesh, sprite, cloud and
     // widget drawing; sprites skip binding while it matches.

@@ -3,6 +3,12 @@
 #include <filesystem>
 
 #include "core/random.h"
+#include "actors/lights_file.h"
+#include "menus/options_file.h"
+#include "platform/user_folder.h"
+#include "render/brightness.h"
+#include "render/effect_catalogue.h"
+#include "render/loading_screen.h"
 
 GameApp::GameApp(ShellPlatform& platform) : DisplayShell(platform), input(platform.Input())
 {
@@ -28,22 +34,59 @@ void GameApp::ApplyScreenSize()
 
 ResultCode GameApp::StartUp()
 {
+    audioOutput = OpenAudioOutput(mixer);
+    music.CreateMusic();
     std::error_code error;
     GameFolder = std::filesystem::current_path(error).string().substr(0, 1000);
     LoadingImage = "intro.jpg";
+    music.SetWorkingFolder(GameFolder);
     return ResultOk;
+}
+
+void GameApp::ApplyOptions()
+{
+    ReadOptions(UserFolder(), options);
+    activeSoundVolume = static_cast<uint8_t>(options.soundVolume);
+    activeMusicVolume = static_cast<uint8_t>(options.musicVolume);
+    activeBrightness = static_cast<uint8_t>(options.brightness);
+    if (device())
+        SetBrightness(*device(), activeBrightness);
+}
+
+void GameApp::StartLevelMusic()
+{
+    bool available = audioOutput != nullptr; // the silent output counts: tracks keep their timing
+    music.PlayRandomTrack(MusicPlayer::TrackCount, available);
+    music.PlayTrack(available);
+    music.SetMusicVolume(MusicPlayer::VolumeLevel(options.musicOn != 0, activeMusicVolume));
 }
 
 ResultCode GameApp::CreateDeviceObjects()
 {
     ++LevelNumber;
     GameRandom::SeedWithTime();
-    LoadLevelFiles();
+    ApplyOptions();
+    StartLevelMusic();
+    EmptyModelCache(models);
+    CreateModelCache(models);
+    ReleaseMeshCache(meshes);
+    MakeHeroModels();
+    EmptyLevelLists();
+    LoadCatalogue(catalogue, LevelBlockFilePath(GameFolder, LevelNumber), GameFolder);
+    ReadGrid(LevelMapPath(GameFolder, LevelNumber), LevelGrid);
+    PlaceBlocks();
+    MakeFloorAndHudIcons();
+    ReadGrid(LevelMapPath(GameFolder, LevelNumber), MapCodes);
+    PlaceActors();
+    ApplyOptions();
     TimeLeft = 180.0f;
     for (Countdown& timer : GameTimers)
         timer.Clear();
+    PlaceCamera();
+    QueuePendingSpawns();
     GameTimers[LevelTitle].Start(2.0f, 0.0f);
     LevelCompleteFlag = false;
+    FollowCamera();
     return ResultOk;
 }
 
@@ -77,6 +120,20 @@ void GameApp::SetDeviceStates()
     d.SetState(RenderState::Lighting, true);
 }
 
+void GameApp::ShowLoading(float progress)
+{
+    DrawLoadingScreen(device(), textures.image, LoadingImage, progress, ScreenScale{Scale2DX, Scale2DY});
+}
+
+void GameApp::LoadSounds()
+{
+    sounds.StopAllSounds();
+    sounds.ReleaseSounds();
+    sounds.InitSound(&mixer);
+    for (const char* name : GameEffectFiles)
+        sounds.LoadSound(name);
+}
+
 ResultCode GameApp::RestoreDeviceObjects()
 {
     input.OpenMouse();
@@ -88,14 +145,32 @@ ResultCode GameApp::RestoreDeviceObjects()
     }
     GameRandom::SeedWithTime();
     SetDeviceStates();
+    LoadLights("lights1.txt", *device(), Lights);
     Scale2DX = Scale2DY = static_cast<float>(PresentationWidth()) * 0.001f;
-    ReloadAssets();
+    ReleaseFont(font);
+    GameRandom::SeedWithTime();
+    ReleaseAllTextures(textures);
+    DropEffectsInFlight();
+    ShowLoading(0.2f);
+    PreloadSpriteTextures(*device(), textures.sprite);
+    ReleaseMeshCache(meshes);
+    ReloadLevelMeshes();
+    RegisterModelTextures(models, *device(), textures.model);
+    ShowLoading(0.5f);
+    InitCloudLayer();
+    LoadFont(font, "font.tga", 16, 7, *device());
+    LoadGlyphWidths(font, "font_size.dat");
     GameTimers[BonusTick].Start(1.0f, Countdown::Endless);
     GameTimers[EffectTick].Start(0.075f, Countdown::Endless);
+    MakeMenuWidgets();
+    ShowLoading(0.7f);
     GameTimers[MusicCheck].Start(2.0f, 0.0f);
+    LoadSounds();
+    MakeShadowSprites();
     ElapsedTime = 0.0f;
     AppTime = 0.0f;
     ShowMainMenu();
+    ShowLoading(1.0f);
     if (Windowed())
         ToggleFullscreen();
     return ResultOk;
@@ -131,13 +206,21 @@ ResultCode GameApp::ReleaseVolatileObjects() { return ResultOk; }
 
 ResultCode GameApp::DestroyDeviceObjects()
 {
+    ShowLoading(0.0f);
+    ReleaseAllTextures(textures);
     FreeLevelObjects();
+    EmptyModelCache(models);
+    ReleaseMeshCache(meshes);
+    sounds.StopAllSounds();
+    sounds.ReleaseSounds();
+    ReleaseFont(font);
     return ResultOk;
 }
 
 ResultCode GameApp::ShutDown()
 {
     DestroyDeviceObjects();
+    music.ReleaseMusic();
     return ResultOk;
 }
 

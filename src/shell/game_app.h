@@ -3,9 +3,20 @@
 // whole game state every other part reads and writes.
 #include <string>
 
+#include "actors/catalogue.h"
 #include "actors/motion_frame.h"
+#include "audio/music_player.h"
+#include "audio/sound_bank.h"
+#include "game/level_grid.h"
 #include "menus/game_options.h"
+#include "platform/audio_mixer.h"
+#include "platform/audio_output.h"
+#include "render/bitmap_font.h"
+#include "render/mesh_cache.h"
+#include "render/model_cache.h"
 #include "render/scene_lights.h"
+#include "render/screen_scale.h"
+#include "render/texture_cache.h"
 #include "shell/display_shell.h"
 #include "shell/game_timers.h"
 #include "shell/input.h"
@@ -69,18 +80,54 @@ public:
     MotionFrame Camera;
     SceneLights Lights;
 
+    // The level as read from its files.
+    Catalogue catalogue;
+    CellGrid LevelGrid{};
+    CellGrid MapCodes{};
+
+    // Asset stores: every file is loaded once and shared; rebuilt at every
+    // level start and device restore.
+    TextureCaches textures;
+    ModelCache models;
+    MeshCache meshes;
+    BitmapFont font;
+
+    // Sound. The mixer is declared first so it outlives everything playing into it.
+    AudioMixer mixer;
+    std::unique_ptr<AudioOutput> audioOutput;
+    SoundBank sounds;
+    MusicPlayer music{&mixer};
+
     GameInput input;
     MouseState mouse;
     ButtonEdges buttonEdges;
 
 private:
     void SetDeviceStates();
-    // Steps that belong to the game's later pieces; each is empty until its piece lands.
-    void LoadLevelFiles() {}
-    void ReloadAssets() {}
+    // Options are read again at every level start: changes not written are dropped.
+    void ApplyOptions();
+    void StartLevelMusic();
+    void ShowLoading(float progress);
+    void LoadSounds();
+
+    // Steps that belong to the game's later pieces (hero, monsters, blocks,
+    // bonuses, play rules, play scene, menus); each is empty until its piece lands.
+    void MakeHeroModels() {}
+    void EmptyLevelLists() {}
+    void PlaceBlocks() {}
+    void MakeFloorAndHudIcons() {}
+    void PlaceActors() {}
+    void PlaceCamera() {}
+    void QueuePendingSpawns() {}
+    void FollowCamera() {}
+    void DropEffectsInFlight() {}
+    void ReloadLevelMeshes() {}
+    void InitCloudLayer() {}
+    void MakeMenuWidgets() {}
+    void MakeShadowSprites() {}
+    void FreeLevelObjects() {}
     void PlayUpdate() {}
     void MenuUpdate() {}
     void DrawPlayScene() {}
     void MenuDraw() {}
-    void FreeLevelObjects() {}
 };

@@ -1,43 +1,16 @@
 // kollo2-inspect shows the deciphered text of a saved file, or says it cannot be read.
 #include <gtest/gtest.h>
 
-#include <cstdio>
-
 #include "menus/options_file.h"
 #include "menus/score_table.h"
+#include "support/inspect_tool.h"
 #include "temp_folder.h"
-
-namespace {
-const std::string kTool = TOOLS_DIR "/kollo2-inspect";
-
-struct Result {
-    int status;
-    std::string output;
-};
-
-Result Inspect(const std::filesystem::path& file)
-{
-    std::string command = kTool + " '" + file.string() + "' 2>&1";
-    Result result{-1, {}};
-    FILE* pipe = popen(command.c_str(), "r");
-    if (!pipe)
-        return result;
-    char buffer[512];
-    while (fgets(buffer, sizeof buffer, pipe))
-        result.output += buffer;
-    int raw = pclose(pipe);
-    result.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
-    return result;
-}
-} // namespace
 
 TEST(InspectSaved, ShowsTheTextWithItsTabsAndWhatTheGameReads)
 {
-    if (!std::filesystem::exists(kTool))
-        GTEST_SKIP() << "build kollo2-inspect first";
     TempFolder folder;
     WriteOptions(folder.Path(), GameOptions{});
-    Result options = Inspect(folder / "options.dat");
+    InspectResult options = Inspect((folder / "options.dat").string());
     EXPECT_EQ(options.status, 0) << options.output;
     EXPECT_NE(options.output.find("text 26 bytes\n255<TAB>1<TAB>100<TAB>1<TAB>100<TAB>1<TAB>800<TAB>600<TAB>\n"),
               std::string::npos)
@@ -46,21 +19,19 @@ TEST(InspectSaved, ShowsTheTextWithItsTabsAndWhatTheGameReads)
 
     ScoreTable table;
     table.Add(folder.Path(), "ann", 250);
-    Result scores = Inspect(folder / "table.dat");
+    InspectResult scores = Inspect((folder / "table.dat").string());
     EXPECT_EQ(scores.status, 0) << scores.output;
     EXPECT_NE(scores.output.find("2000-Feb-21<TAB>ann<TAB>1<TAB>250<LF>\n"), std::string::npos) << scores.output;
 }
 
 TEST(InspectSaved, ADamagedFileIsReportedWithAFailingStatus)
 {
-    if (!std::filesystem::exists(kTool))
-        GTEST_SKIP() << "build kollo2-inspect first";
     TempFolder folder;
     WriteOptions(folder.Path(), GameOptions{});
     std::vector<uint8_t> bytes = ReadBytes(folder / "options.dat");
     bytes[0] ^= 0x10;
     WriteBytes(folder / "options.dat", bytes);
-    Result damaged = Inspect(folder / "options.dat");
+    InspectResult damaged = Inspect((folder / "options.dat").string());
     EXPECT_NE(damaged.status, 0);
     EXPECT_NE(damaged.output.find("cannot be read as a saved file: the CRC does not match"), std::string::npos)
         << damaged.output;

@@ -1,55 +1,29 @@
 // kollo2-inspect reports what the game's own readers make of X files and pictures.
 #include <gtest/gtest.h>
 
-#include <cstdio>
 #include <filesystem>
 #include <string>
-
-namespace {
-const std::string kTool = TOOLS_DIR "/kollo2-inspect";
-
-struct Result {
-    int status;
-    std::string output;
-};
-
-Result Inspect(const std::string& file)
-{
-    std::string command = kTool + " '" + file + "' 2>&1";
-    Result result{-1, {}};
-    FILE* pipe = popen(command.c_str(), "r");
-    if (!pipe)
-        return result;
-    char buffer[512];
-    while (fgets(buffer, sizeof buffer, pipe))
-        result.output += buffer;
-    int raw = pclose(pipe);
-    result.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
-    return result;
-}
-} // namespace
+#include "support/inspect_tool.h"
 
 TEST(InspectTool, PrintsMeshCountsAndTextureNamesPictureSizesAndReaderErrors)
 {
-    if (!std::filesystem::exists(kTool))
-        GTEST_SKIP() << "build kollo2-inspect first";
-    Result cube = Inspect(FIXTURES_DIR "/conformance/x/test_cube_compressed.x");
+    InspectResult cube = Inspect(FIXTURES_DIR "/conformance/x/test_cube_compressed.x");
     EXPECT_EQ(cube.status, 0);
     EXPECT_NE(cube.output.find("vertices 24\nfaces 12\n"), std::string::npos) << cube.output;
     EXPECT_NE(cube.output.find("subsets 1\nsubset 0 texture (none)"), std::string::npos) << cube.output;
 
-    Result framed = Inspect(FIXTURES_DIR "/render/frames_and_materials.x");
+    InspectResult framed = Inspect(FIXTURES_DIR "/render/frames_and_materials.x");
     EXPECT_NE(framed.output.find("subset 0 texture \"grey_8x8.jpg\""), std::string::npos) << framed.output;
 
-    Result picture = Inspect(FIXTURES_DIR "/render/alpha_2x2.tga");
+    InspectResult picture = Inspect(FIXTURES_DIR "/render/alpha_2x2.tga");
     EXPECT_EQ(picture.status, 0);
     EXPECT_NE(picture.output.find("size 2 x 2\nalpha yes"), std::string::npos) << picture.output;
 
-    Result broken = Inspect(FIXTURES_DIR "/render/truncated.bmp");
+    InspectResult broken = Inspect(FIXTURES_DIR "/render/truncated.bmp");
     EXPECT_NE(broken.status, 0);
     EXPECT_NE(broken.output.find("cannot decode"), std::string::npos) << broken.output;
 
-    Result truncated = Inspect(FIXTURES_DIR "/render/truncated_mesh.x");
+    InspectResult truncated = Inspect(FIXTURES_DIR "/render/truncated_mesh.x");
     EXPECT_NE(truncated.status, 0);
     EXPECT_NE(truncated.output.find("truncated_mesh.x: expected a number"), std::string::npos) << truncated.output;
 }

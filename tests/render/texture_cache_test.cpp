@@ -174,7 +174,7 @@ TEST(TextureCache, TheGameCachesHaveTheirSizesAndFolders)
     EXPECT_EQ(caches.model.Folder(), "model");
     EXPECT_EQ(caches.sprite.SlotCount(), 500);
     EXPECT_EQ(caches.sprite.Folder(), "textures");
-    EXPECT_EQ(caches.interface.SlotCount(), 50);
+    EXPECT_EQ(caches.interface.SlotCount(), 100);
     EXPECT_EQ(caches.interface.Folder(), "int");
     EXPECT_EQ(caches.image.SlotCount(), 100);
     EXPECT_EQ(caches.image.Folder(), "textures");

@@ -2,10 +2,18 @@
 
 #include "fake_platform.h"
 #include <algorithm>
+#include <filesystem>
 
 #include "shell/game_app.h"
 
 namespace {
+// The game runs in its data folder, as the real program does.
+class InDataFolder : public testing::Environment {
+public:
+    void SetUp() override { std::filesystem::current_path(DATA_DIR); }
+};
+const testing::Environment* const dataFolder = testing::AddGlobalTestEnvironment(new InDataFolder);
+
 // The game with every hook noted in the platform's log, in call order.
 class HookLoggingGame : public GameApp {
 public:
@@ -54,6 +62,7 @@ protected:
     {
         ASSERT_EQ(game.Create(), ResultOk);
         platform.log.clear();
+        platform.device->Reset(); // forget the loading screen's frames
     }
 };
 
@@ -228,5 +237,32 @@ TEST(ErrorBoxText, FatalAndWarningTails)
               "Generic application error. Enable\ndebug output for detailed information.\n\nSwitching to the "
               "reference rasterizer,\na software device that implements the entire\nDirect3D feature set, but runs "
               "very slowly.");
+}
+} // namespace
+
+namespace {
+TEST_F(GameAppTest, LevelStartReadsTheLevelFilesAndRestoreLoadsTheAssets)
+{
+    CreateAndForget();
+    EXPECT_EQ(game.LevelGrid[0][0], 1); // the border wall of level 1
+    EXPECT_EQ(game.MapCodes, game.LevelGrid);
+    EXPECT_GT(game.catalogue.BlockCatalogue.size(), 0u);
+    EXPECT_FALSE(game.catalogue.FloorModelName.empty());
+    EXPECT_EQ(game.Lights.Count(), 2u); // from lights1.txt
+    EXPECT_NE(game.font.texture, nullptr);
+    EXPECT_GE(game.textures.sprite.Count(), 124); // the preloaded effect frames
+    EXPECT_EQ(game.sounds.BufferCount("explode_bomb.wav"), SoundBank::BuffersPerSound);
+    EXPECT_EQ(game.sounds.BufferCount("rocket1.wav"), SoundBank::BuffersPerSound);
+}
+
+TEST_F(GameAppTest, DestroyingDeviceObjectsEmptiesTheStoresAndIsSafeTwice)
+{
+    CreateAndForget();
+    game.DestroyDeviceObjects();
+    game.DestroyDeviceObjects();
+    EXPECT_EQ(game.textures.sprite.Count(), 0);
+    EXPECT_EQ(game.models.Count(), 0);
+    EXPECT_EQ(game.font.texture, nullptr);
+    EXPECT_EQ(game.sounds.BufferCount("explode_bomb.wav"), 0);
 }
 } // namespace

@@ -1,36 +1,12 @@
 // kollo2-inspect on model files prints what the game's reader makes of them.
 #include <gtest/gtest.h>
 
-#include <array>
-#include <cstdio>
-#include <sys/wait.h>
-
 #include "studio_test_support.h"
-
-namespace {
-
-struct Outcome {
-    int status;
-    std::string output;
-};
-
-Outcome Inspect(const std::string& path)
-{
-    std::string command = std::string(TOOLS_DIR) + "/kollo2-inspect '" + path + "' 2>&1";
-    FILE* pipe = popen(command.c_str(), "r");
-    Outcome outcome{-1, {}};
-    std::array<char, 512> chunk;
-    while (size_t n = fread(chunk.data(), 1, chunk.size(), pipe))
-        outcome.output.append(chunk.data(), n);
-    outcome.status = WEXITSTATUS(pclose(pipe));
-    return outcome;
-}
-
-} // namespace
+#include "support/inspect_tool.h"
 
 TEST(InspectMdl, PrintsTheConformanceModelsTables)
 {
-    Outcome o = Inspect(ConformanceFolder() + "/man.mdl");
+    InspectResult o = Inspect(ConformanceFolder() + "/man.mdl");
     EXPECT_EQ(o.status, 0) << o.output;
     for (const char* line : {"bones 8", "bone 4 \"Spine\" parent 1", "controller 1 number 1 bone 7 type 0x20",
                              "sequence 1 \"walk\" fps 30 frames 26 blends 1 group 0", "sub-model 2 \"reference_head3\"",
@@ -45,7 +21,7 @@ TEST(InspectMdl, BadFileExitsNonZeroWithTheReadersMessage)
     testmodel::Model model = testmodel::SimpleModel();
     model.bones[0].parent = 1;
     folder.Write("bad.mdl", testmodel::BuildMain(model));
-    Outcome o = Inspect(folder.Path() + "/bad.mdl");
+    InspectResult o = Inspect(folder.Path() + "/bad.mdl");
     EXPECT_NE(o.status, 0);
     EXPECT_NE(o.output.find("unable to open bad.mdl: bone 0: parent 1 is not an earlier bone"), std::string::npos)
         << o.output;

@@ -1,0 +1,10 @@
+#include "actors/blocks/mesh_block.h"
+
+void MeshBlock::Init(const BlockDescription& description, float x, float y, float z)
+{
+    Reset();
+    Place(description, x, y, z);
+    AddMesh(description, description.model);
+    kind = description.kind;
+    breakable = description.breakable;
+}

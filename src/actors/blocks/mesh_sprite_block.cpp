@@ -1,0 +1,23 @@
+#include "actors/blocks/mesh_sprite_block.h"
+
+void MeshSpriteBlock::Init(const BlockDescription& description, float x, float y, float z)
+{
+    texture = TextureOf(description);
+    Reset();
+    Place(description, x, y, z);
+    AddMesh(description, description.model);
+    kind = description.kind;
+    breakable = description.breakable;
+}
+
+void MeshSpriteBlock::Reset()
+{
+    Block::Reset();
+    breakable = 0;
+}
+
+void MeshSpriteBlock::Rebuild()
+{
+    Block::Rebuild();
+    effects = CrossingSprites(World(), frame.position + Vector3{0.0f, 100.0f, 0.0f}, texture, AddedLook, false);
+}

@@ -1,0 +1,22 @@
+#include "actors/blocks/rising_block.h"
+
+void RisingBlock::Init(const BlockDescription& description, float x, float y, float z)
+{
+    MeshBlock::Init(description, x, y, z);
+    Countdown& cycle = meshes.front().countdowns[0];
+    cycle.Start(3.0f, EndlessRepeats);
+    // Each block starts at its own point of the cycle.
+    cycle.value = static_cast<float>(World().Random(0, 299)) / 100.0f;
+}
+
+void RisingBlock::Update(float dt)
+{
+    Block::Update(dt);
+    XMesh& spikes = meshes.front();
+    for (Countdown& countdown : spikes.countdowns)
+        countdown.Tick(dt);
+    float v = spikes.countdowns[0].value;
+    spikes.motion.position.y = frame.position.y + CycleLift(v);
+    if (v > 0.5f && v < 1.5f)
+        HurtHeroOnCell();
+}

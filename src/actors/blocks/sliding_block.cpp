@@ -1,0 +1,21 @@
+#include "actors/blocks/sliding_block.h"
+
+void SlidingBlock::Init(const BlockDescription& description, float x, float y, float z)
+{
+    Reset();
+    Place(description, x, y, z);
+    AddMesh(description, description.model).countdowns[0].Start(3.0f, EndlessRepeats);
+    const XMesh& base = AddMesh(description, description.model2);
+    // The slab's up axis becomes the direction it slides in.
+    XMesh& slab = meshes.front();
+    slab.motion.TurnToward(slab.motion.secondAxis, base.motion.position + base.motion.thirdAxis);
+}
+
+void SlidingBlock::Update(float dt)
+{
+    Block::Update(dt);
+    XMesh& slab = meshes.front();
+    for (Countdown& countdown : slab.countdowns)
+        countdown.Tick(dt);
+    slab.motion.position = frame.position + slab.motion.secondAxis * CycleLift(slab.countdowns[0].value);
+}

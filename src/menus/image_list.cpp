@@ -1,0 +1,86 @@
+#include "menus/image_list.h"
+
+#include <fstream>
+
+std::vector<std::string>& ImageLists::For(WidgetState state)
+{
+    switch (state) {
+    case WidgetState::OnClick: return onClick;
+    case WidgetState::OnMouse: return onMouse;
+    case WidgetState::OnFree: break;
+    }
+    return onFree;
+}
+
+const std::vector<std::string>& ImageLists::For(WidgetState state) const
+{
+    return const_cast<ImageLists*>(this)->For(state);
+}
+
+void ImageLists::Clear()
+{
+    onFree.clear();
+    onMouse.clear();
+    onClick.clear();
+}
+
+namespace {
+std::optional<WidgetState> KeywordState(const std::string& word)
+{
+    if (word == "onFree")
+        return WidgetState::OnFree;
+    if (word == "onMouse")
+        return WidgetState::OnMouse;
+    if (word == "onClick")
+        return WidgetState::OnClick;
+    return std::nullopt;
+}
+
+std::optional<WidgetState> LeadingState(WidgetKind kind)
+{
+    switch (static_cast<uint32_t>(kind)) {
+    case 0: return WidgetState::OnClick;
+    case 1: return WidgetState::OnMouse;
+    case 2: return WidgetState::OnFree;
+    default: return std::nullopt;
+    }
+}
+} // namespace
+
+ImageListFile ParseImageList(std::istream& words, WidgetKind kind)
+{
+    ImageListFile file;
+    std::optional<WidgetState> current = LeadingState(kind);
+    bool keywordSeen = false;
+    for (std::string word; words >> word;) {
+        if (std::optional<WidgetState> keyword = KeywordState(word)) {
+            current = keyword;
+            keywordSeen = true;
+            continue;
+        }
+        file.images.push_back(word);
+        if (!keywordSeen)
+            file.leading.push_back(word);
+        if (current)
+            file.lists.For(*current).push_back(word);
+    }
+    return file;
+}
+
+std::optional<ImageListFile> ReadImageListFile(const std::string& path, WidgetKind kind)
+{
+    std::ifstream in(path);
+    if (!in)
+        return std::nullopt;
+    return ParseImageList(in, kind);
+}
+
+ImageLists LoadImageList(Device& device, TextureCache& interfaceCache, const std::string& file, WidgetKind kind)
+{
+    std::optional<ImageListFile> read = ReadImageListFile(interfaceCache.Folder() + "/" + file, kind);
+    if (!read)
+        return {};
+    for (const std::string& image : read->images)
+        RegisterTexture(device, interfaceCache, image);
+    return std::move(read->lists);
+}

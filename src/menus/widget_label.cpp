@@ -1,0 +1,27 @@
+#include "menus/widget_label.h"
+
+TextLabel::TextLabel(std::string labelText, float anchorX, float top, float z, float glyphW, float glyphH, float r,
+                     float g, float b, float a, int align, const BitmapFont& labelFont)
+    : text(std::move(labelText)), x(anchorX), y(top), depth(z), glyphWidth(glyphW), glyphHeight(glyphH), red(r),
+      green(g), blue(b), alpha(a), alignment(align), font(&labelFont)
+{
+}
+
+void TextLabel::Draw(const WidgetContext& context) const
+{
+    if (!visible)
+        return;
+    Device& device = context.device;
+    const float s = context.scale;
+    device.SetState(RenderState::ZWriteEnable, false);
+    device.SetState(RenderState::ZEnable, false);
+    device.SetState(RenderState::FogEnable, false);
+    device.SetState(RenderState::Lighting, false);
+    device.SetStage0(TextureStageState::MinFilter, TextureFilter::Linear);
+    device.SetStage0(TextureStageState::MagFilter, TextureFilter::Linear);
+    DrawStringAligned(*font, text, x * s, y * s, depth, glyphWidth * s, glyphHeight * s, red, green, blue, alpha,
+                      Blend::SrcAlpha, Blend::InvSrcAlpha, device, alignment, 1.0f);
+    device.SetState(RenderState::AlphaBlendEnable, false);
+    device.SetState(RenderState::ZWriteEnable, true);
+    device.SetState(RenderState::ZEnable, true);
+}

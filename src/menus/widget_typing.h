@@ -1,0 +1,11 @@
+#pragma once
+// The keys a text box types with, and what each gives with and without Shift.
+#include <string>
+
+#include "shell/input.h"
+
+// The characters of every typing key down now, in the table's fixed order
+// (digits, letters in keyboard order, space, the pad signs, the punctuation
+// keys); with Shift down the shifted characters. The pad signs type nothing
+// with Shift.
+std::string TypedCharacters(const GameInput& input);
