@@ -7,7 +7,7 @@ scripts/install-deps.sh
 scripts/build.sh
 cd build
 if [ -n "${DISPLAY:-}" ]; then
-  ctest --output-on-failure -j 2
+  ctest --output-on-failure -j 2 --timeout 300
 else
-  xvfb-run -a -s "-screen 0 1280x1024x24" ctest --output-on-failure -j 2
+  xvfb-run -a -s "-screen 0 1280x1024x24" ctest --output-on-failure -j 2 --timeout 300
 fi

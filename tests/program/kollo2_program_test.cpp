@@ -9,6 +9,7 @@
 #include <unistd.h>
 
 #include <chrono>
+#include <csignal>
 #include <cstdio>
 #include <cstdlib>
 #include <string>
@@ -32,6 +33,19 @@ pid_t Start(const std::string& errorFile, bool withDisplay)
     }
     return pid;
 }
+
+// Ends a game the test could not close, so a failing test never leaves a
+// window behind or keeps ctest waiting.
+struct RunningGame {
+    pid_t pid;
+    ~RunningGame()
+    {
+        if (pid > 0 && waitpid(pid, nullptr, WNOHANG) == 0) {
+            kill(pid, SIGKILL);
+            waitpid(pid, nullptr, 0);
+        }
+    }
+};
 
 int WaitExit(pid_t pid)
 {
@@ -135,6 +149,7 @@ TEST(Kollo2Program, PlayInTheStartDialogOpensTheGameWhichRunsUntilItsWindowIsClo
     XSetErrorHandler(IgnoreXErrors);
     std::string errors = std::string(TOOLS_DIR) + "/kollo2_window_test.err";
     pid_t pid = Start(errors, true);
+    RunningGame game{pid};
 
     Window dialog = WaitForWindow(display, "Zentari Kollo 2");
     ASSERT_NE(dialog, 0u) << ReadFile(errors);
@@ -160,6 +175,7 @@ TEST(Kollo2Program, ClosingTheStartDialogEndsWithZeroWithoutStartingTheGame)
     XSetErrorHandler(IgnoreXErrors);
     std::string errors = std::string(TOOLS_DIR) + "/kollo2_dialog_close_test.err";
     pid_t pid = Start(errors, true);
+    RunningGame game{pid};
 
     Window dialog = WaitForWindow(display, "Zentari Kollo 2");
     ASSERT_NE(dialog, 0u) << ReadFile(errors);
@@ -169,11 +185,13 @@ TEST(Kollo2Program, ClosingTheStartDialogEndsWithZeroWithoutStartingTheGame)
     // Watch for a game window until the program has ended.
     int status = 0;
     bool gameWindowSeen = false;
-    for (int tries = 0; tries < 100 && waitpid(pid, &status, WNOHANG) == 0; ++tries) {
+    bool ended = false;
+    for (int tries = 0; tries < 100 && !ended; ++tries) {
+        ended = waitpid(pid, &status, WNOHANG) == pid;
         gameWindowSeen |= FindWindow(display, DefaultRootWindow(display), "Zentari Kollo 2", dialog) != 0;
         std::this_thread::sleep_for(std::chrono::milliseconds(50));
     }
-    ASSERT_TRUE(WIFEXITED(status)) << "kollo2 did not end after its start dialog was closed";
+    ASSERT_TRUE(ended && WIFEXITED(status)) << "kollo2 did not end after its start dialog was closed";
     EXPECT_EQ(WEXITSTATUS(status), 0) << ReadFile(errors);
     EXPECT_FALSE(gameWindowSeen);
     XCloseDisplay(display);
