@@ -8,6 +8,7 @@
 #include <string>
 
 #include "dialogs/dialog_painter.h"
+#include "platform/video_system.h"
 
 namespace {
 // The video subsystem for as long as one dialog is open; nested dialogs share it.
@@ -20,11 +21,8 @@ public:
             return;
         }
         initialised_ = true;
-        // SDL falls back to drivers that show nothing; a dialog nobody sees
-        // could never be answered.
-        std::string driver = SDL_GetCurrentVideoDriver();
-        if (driver == "offscreen" || driver == "dummy")
-            error_ = "no display (video driver \"" + driver + "\")";
+        // A dialog nobody sees could never be answered.
+        error_ = InvisibleDisplayReason();
     }
     ~VideoSession()
     {

@@ -2,6 +2,8 @@
 
 #include <GL/gl.h>
 
+#include "platform/video_system.h"
+
 namespace {
 bool HasGl33()
 {
@@ -19,18 +21,12 @@ std::unique_ptr<GameWindow> GameWindow::Open(const std::string& title, int clien
         error = std::string("no display available: ") + SDL_GetError();
         return nullptr;
     }
-    // Without X11 or Wayland SDL falls back to drivers that show nothing; a
-    // game nobody can see is no use, so that counts as having no display.
-    const std::string driver = SDL_GetCurrentVideoDriver();
-    if (driver == "offscreen" || driver == "dummy") {
-        error = "no display available (set DISPLAY or WAYLAND_DISPLAY; SDL only offers the '" + driver
-                + "' video driver)";
+    error = InvisibleDisplayReason();
+    if (!error.empty()) {
         SDL_QuitSubSystem(SDL_INIT_VIDEO);
         return nullptr;
     }
-    SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_CORE);
-    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
-    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 3);
+    RequestGameGlContext();
     SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
     // The frame is drawn offscreen; the window only receives the finished picture.
     SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 0);

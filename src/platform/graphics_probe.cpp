@@ -3,17 +3,17 @@
 #include <SDL.h>
 #include <GL/gl.h>
 
+#include "platform/video_system.h"
+
 namespace {
 // What is missing, or empty when an OpenGL 3.3 core context came up. Video
 // must be initialised.
 std::string ProbeOpenGl33()
 {
-    std::string driver = SDL_GetCurrentVideoDriver();
-    if (driver == "offscreen" || driver == "dummy")
-        return "no display (video driver \"" + driver + "\")";
-    SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_CORE);
-    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
-    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 3);
+    std::string invisible = InvisibleDisplayReason();
+    if (!invisible.empty())
+        return invisible;
+    RequestGameGlContext();
     // A hidden window: the probe is not something the player should see.
     SDL_Window* window = SDL_CreateWindow("", 0, 0, 1, 1, SDL_WINDOW_OPENGL | SDL_WINDOW_HIDDEN);
     if (!window)

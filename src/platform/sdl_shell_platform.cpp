@@ -1,6 +1,6 @@
 #include "platform/sdl_shell_platform.h"
 
-#include <string>
+#include "platform/video_system.h"
 
 SdlShellPlatform::~SdlShellPlatform()
 {
@@ -17,13 +17,8 @@ bool SdlShellPlatform::Initialise(std::string& error)
         return false;
     }
     initialised_ = true;
-    // SDL falls back to drivers that draw nowhere; a player would see nothing.
-    std::string driver = SDL_GetCurrentVideoDriver();
-    if (driver == "offscreen" || driver == "dummy") {
-        error = "no display to open a window on (video driver \"" + driver + "\")";
-        return false;
-    }
-    return true;
+    error = InvisibleDisplayReason();
+    return error.empty();
 }
 
 bool SdlShellPlatform::OpenWindow(const std::string& title, int clientWidth, int clientHeight, std::string& error)
