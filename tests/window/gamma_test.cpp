@@ -7,6 +7,16 @@
 namespace {
 const int Levels[] = {0, 1, 32, 64, 128, 200, 255};
 
+// One 20-pixel column per level, grey at that level.
+void DrawGreySteps(GlDevice& d)
+{
+    UseDiffuseOnly(d);
+    for (int i = 0; i < 7; ++i) {
+        int l = Levels[i];
+        auto quad = ScreenQuad(20.0f * i, 0, 20.0f * i + 20, 120, MakeColor(255, l, l, l));
+        d.DrawPrimitiveUP(PrimitiveType::TriangleStrip, 2, quad.data());
+    }
+}
 
 TEST_F(WindowTest, GammaRampAtBrightness128HalvesEveryLevel)
 {
@@ -43,14 +53,7 @@ TEST_F(WindowTest, AnyRampShapeIsLookedUpPerLevel)
         ramp.blue[i] = static_cast<uint16_t>(i * 257);
     }
     device->SetGammaRamp(ramp);
-    Image image = Frame("gamma_table", MakeColor(255, 0, 0, 0), [](GlDevice& d) {
-        UseDiffuseOnly(d);
-        for (int i = 0; i < 7; ++i) {
-            int l = Levels[i];
-            auto quad = ScreenQuad(20.0f * i, 0, 20.0f * i + 20, 120, MakeColor(255, l, l, l));
-            d.DrawPrimitiveUP(PrimitiveType::TriangleStrip, 2, quad.data());
-        }
-    });
+    Image image = Frame("gamma_table", MakeColor(255, 0, 0, 0), DrawGreySteps);
     for (int i = 0; i < 7; ++i) {
         double l = Levels[i];
         ExpectPixelNear(image, 20 * i + 10, 60, {255 - l, l * l * 255.0 / 65535.0, l}, 1.0,
@@ -61,14 +64,7 @@ TEST_F(WindowTest, AnyRampShapeIsLookedUpPerLevel)
 
 TEST_F(WindowTest, DefaultGammaRampLeavesLevelsUnchanged)
 {
-    Image image = Frame("gamma_identity", MakeColor(255, 0, 0, 0), [](GlDevice& d) {
-        UseDiffuseOnly(d);
-        for (int i = 0; i < 7; ++i) {
-            int l = Levels[i];
-            auto quad = ScreenQuad(20.0f * i, 0, 20.0f * i + 20, 120, MakeColor(255, l, l, l));
-            d.DrawPrimitiveUP(PrimitiveType::TriangleStrip, 2, quad.data());
-        }
-    });
+    Image image = Frame("gamma_identity", MakeColor(255, 0, 0, 0), DrawGreySteps);
     for (int i = 0; i < 7; ++i) {
         double l = Levels[i];
         ExpectPixelNear(image, 20 * i + 10, 60, {l, l, l}, 0.0, "level " + std::to_string(Levels[i]));
