@@ -10,6 +10,8 @@
 #include "core/random.h"
 #include "platform/gl_device.h"
 
+using namespace kollo2;
+
 namespace {
 constexpr int QuadCount = 2000;
 

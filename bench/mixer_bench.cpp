@@ -9,6 +9,8 @@
 
 #include "audio/music_player.h"
 
+using namespace kollo2;
+
 namespace {
 constexpr int Rate = 44100;
 constexpr int BlockFrames = Rate / 100;

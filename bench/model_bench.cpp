@@ -11,6 +11,8 @@
 #include "render/model_cache.h"
 #include "render/texture_cache.h"
 
+using namespace kollo2;
+
 namespace {
 
 std::string ModelFolder()

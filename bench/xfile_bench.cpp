@@ -19,6 +19,8 @@
 #include "render/mesh_geometry.h"
 #include "render/xfile_reader.h"
 
+using namespace kollo2;
+
 namespace {
 namespace fs = std::filesystem;
 

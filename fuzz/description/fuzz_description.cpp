@@ -8,6 +8,8 @@
 #include "actors/catalogue.h"
 #include "actors/lights_file.h"
 
+using namespace kollo2;
+
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
     std::string_view text(reinterpret_cast<const char*>(data), size);

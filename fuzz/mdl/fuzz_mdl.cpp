@@ -12,6 +12,8 @@
 #include "render/studio_check.h"
 #include "render/texture_cache.h"
 
+using namespace kollo2;
+
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
     ModelFile file;

@@ -5,10 +5,12 @@
 #include <cstdlib>
 #include <string>
 
-#include "menus/options_file.h"
-#include "menus/save_file.h"
-#include "menus/saved_text_file.h"
-#include "menus/score_table.h"
+#include "saves/options_file.h"
+#include "saves/save_file.h"
+#include "saves/saved_text_file.h"
+#include "saves/score_table.h"
+
+using namespace kollo2;
 
 namespace {
 const DesBlock kFuzzKey{'f', 'u', 'z', 'z', 'k', 'e', 'y', 0};

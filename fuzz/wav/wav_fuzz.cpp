@@ -6,6 +6,8 @@
 #include "audio/wav_reader.h"
 #include "platform/audio_convert.h"
 
+using namespace kollo2;
+
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* bytes, size_t size)
 {
     WavSound sound;

@@ -8,6 +8,8 @@
 #include "render/mesh_geometry.h"
 #include "render/xfile_reader.h"
 
+using namespace kollo2;
+
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
     XFileData mesh;

@@ -1,5 +1,7 @@
 #include "actors/block_description.h"
 
+namespace kollo2 {
+
 void BlockDescription::Load(DescriptionFile&, const std::string&) {}
 
 namespace {
@@ -119,3 +121,5 @@ std::unique_ptr<BlockDescription> MakeBlockDescription(int kind)
     default: return std::make_unique<BlockDescription>();
     }
 }
+
+} // namespace kollo2

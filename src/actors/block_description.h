@@ -8,6 +8,8 @@
 #include "actors/description_file.h"
 #include "core/vector3.h"
 
+namespace kollo2 {
+
 struct BlockDescription {
     int kind = 0;
     std::string model;
@@ -30,3 +32,5 @@ struct BlockDescription {
 // The description class of a block kind 0..8. Any other kind gets the plain
 // base, which reads no keys: the section still takes its place in the list.
 std::unique_ptr<BlockDescription> MakeBlockDescription(int kind);
+
+} // namespace kollo2

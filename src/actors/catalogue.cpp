@@ -1,5 +1,7 @@
 #include "actors/catalogue.h"
 
+namespace kollo2 {
+
 namespace {
 // Calls read("Block1"), read("Block2")... up to the first number with no section.
 template <typename ReadSection>
@@ -81,3 +83,5 @@ void LoadCatalogue(Catalogue& catalogue, const std::string& levelBlockFile, cons
     ReadMonsterSections(monsters, catalogue);
     ReadLevelSettings(level, catalogue);
 }
+
+} // namespace kollo2

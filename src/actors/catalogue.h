@@ -11,6 +11,8 @@
 #include "actors/description_file.h"
 #include "actors/monster_description.h"
 
+namespace kollo2 {
+
 struct Catalogue {
     // The level's own blocks first, then the advanced blocks.
     std::vector<std::unique_ptr<BlockDescription>> BlockCatalogue;
@@ -39,3 +41,5 @@ void LoadCatalogue(Catalogue& catalogue, const std::string& levelBlockFile, cons
 int AppendBlockDescriptions(DescriptionFile& file, std::vector<std::unique_ptr<BlockDescription>>& list);
 void ReadMonsterSections(DescriptionFile& file, Catalogue& catalogue);
 void ReadLevelSettings(DescriptionFile& levelBlockFile, Catalogue& catalogue);
+
+} // namespace kollo2

@@ -7,6 +7,8 @@
 #include <limits>
 #include <sstream>
 
+namespace kollo2 {
+
 namespace {
 bool IsSpace(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\v' || c == '\f' || c == '\r'; }
 
@@ -253,3 +255,5 @@ float NarrowToFloat(double value)
     constexpr double largest = std::numeric_limits<float>::max();
     return static_cast<float>(std::clamp(value, -largest, largest));
 }
+
+} // namespace kollo2

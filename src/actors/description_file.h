@@ -10,6 +10,8 @@
 
 #include "core/vector3.h"
 
+namespace kollo2 {
+
 struct Vector4 {
     float x = 0.0f, y = 0.0f, z = 0.0f, w = 0.0f;
     constexpr bool operator==(const Vector4&) const = default;
@@ -63,3 +65,5 @@ private:
     int missFlag_ = 0;
     std::string error_;
 };
+
+} // namespace kollo2

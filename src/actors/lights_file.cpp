@@ -8,6 +8,8 @@
 #include "actors/description_file.h"
 #include "render/scene_lights.h"
 
+namespace kollo2 {
+
 namespace {
 bool IsSpace(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\v' || c == '\f' || c == '\r'; }
 bool IsDigitIn(char c, int base)
@@ -194,3 +196,5 @@ std::optional<LightsFile> ReadLightsFile(const std::string& path)
     std::string text((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
     return ParseLights(text);
 }
+
+} // namespace kollo2

@@ -17,6 +17,8 @@
 
 #include "platform/device.h"
 
+namespace kollo2 {
+
 class SceneLights;
 
 struct LightsFile {
@@ -33,3 +35,5 @@ std::optional<LightsFile> ReadLightsFile(const std::string& path);
 // Replaces the scene lights with the file's and sets the ambient colour. The
 // game cannot run unlit: a missing file ends the program with status 1.
 void LoadLights(const std::string& path, Device& device, SceneLights& lights);
+
+} // namespace kollo2

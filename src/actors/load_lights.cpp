@@ -4,6 +4,8 @@
 #include "platform/fatal_error.h"
 #include "render/scene_lights.h"
 
+namespace kollo2 {
+
 void LoadLights(const std::string& path, Device& device, SceneLights& lights)
 {
     lights.RemoveAllLights(device);
@@ -16,3 +18,5 @@ void LoadLights(const std::string& path, Device& device, SceneLights& lights)
         lights.AddLight(device, light);
     device.SetRenderState(RenderState::Ambient, file->ambient);
 }
+
+} // namespace kollo2

@@ -1,5 +1,7 @@
 #include "actors/monster_description.h"
 
+namespace kollo2 {
+
 void MonsterDescription::Load(DescriptionFile& reader, const std::string& section)
 {
     model = reader.GetString(section + ".MDLmodel", "error");
@@ -16,3 +18,5 @@ void FlyerDescription::Load(DescriptionFile& reader, const std::string& section)
     model = reader.GetString(section + ".MDLmodel", "error");
     skin = reader.GetInt(section + ".Skin", 0);
 }
+
+} // namespace kollo2

@@ -5,6 +5,8 @@
 #include "actors/description_file.h"
 #include "core/vector3.h"
 
+namespace kollo2 {
+
 struct MonsterDescription {
     std::string model;   // studio model file
     int sightRange = 0;  // stored on the monster, read by no behaviour
@@ -23,3 +25,5 @@ struct FlyerDescription {
 
     void Load(DescriptionFile& reader, const std::string& sectionName);
 };
+
+} // namespace kollo2

@@ -4,6 +4,8 @@
 #include <fstream>
 #include <map>
 
+namespace kollo2 {
+
 namespace {
 uint32_t ReadBig(std::span<const uint8_t> b, size_t at, int bytes)
 {
@@ -221,3 +223,5 @@ const char* GeneralMidiFamily(int program)
     };
     return families[std::clamp(program, 0, 127) / 8];
 }
+
+} // namespace kollo2

@@ -4,6 +4,8 @@
 #include <string>
 #include <vector>
 
+namespace kollo2 {
+
 // What a Standard MIDI File holds, as far as the music player and the
 // developer tools care: it is checked before the synthesiser gets it, so a
 // broken track is noticed when it is loaded rather than by a silent stop.
@@ -30,3 +32,5 @@ bool ReadMidiFileBytes(const std::string& path, std::vector<uint8_t>& bytes, std
 
 // The General MIDI family of a program (0..127), e.g. "Piano", "Bass".
 const char* GeneralMidiFamily(int program);
+
+} // namespace kollo2

@@ -7,6 +7,8 @@
 #include "core/random.h"
 #include "platform/audio_gain.h"
 
+namespace kollo2 {
+
 namespace {
 constexpr float RestartDelaySeconds = 2.0f;
 }
@@ -127,3 +129,5 @@ void MusicPlayer::UpdateMusic(Countdown& restart, bool secondTick, int volumeLev
     if (playing && secondTick)
         SetMusicVolume(volumeLevel);
 }
+
+} // namespace kollo2

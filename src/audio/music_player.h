@@ -8,6 +8,8 @@
 #include "platform/audio_mixer.h"
 #include "platform/audio_synth.h"
 
+namespace kollo2 {
+
 // Background music: Standard MIDI files "midi/<n>.mid" under the working folder,
 // played by a General MIDI synthesiser into the mixer. The options only ever
 // change the master volume; they never stop or start playback.
@@ -67,3 +69,5 @@ private:
     std::string workingFolder_ = ".";
     std::set<std::string> reported_;
 };
+
+} // namespace kollo2

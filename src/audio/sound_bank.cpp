@@ -6,6 +6,8 @@
 #include "core/random.h"
 #include "platform/audio_gain.h"
 
+namespace kollo2 {
+
 SoundBank::SoundBank(std::string soundFolder) : soundFolder_(std::move(soundFolder)) {}
 
 SoundBank::~SoundBank() { ReleaseSounds(); }
@@ -110,3 +112,5 @@ bool SoundBank::IsBufferPlaying(const std::string& name, int buffer) const
         return false;
     return mixer_->IsPlaying(sound->buffers[size_t(buffer)]);
 }
+
+} // namespace kollo2

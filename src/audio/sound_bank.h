@@ -5,6 +5,8 @@
 
 #include "platform/audio_mixer.h"
 
+namespace kollo2 {
+
 // The eleven effects, loaded in this order; the order is each sound's index.
 inline constexpr std::array<const char*, 11> GameEffectFiles = {
     "explode_bomb.wav", "take_crystal.wav", "put_bomb.wav", "walk.wav",  "falling1.wav", "death2.wav",
@@ -66,3 +68,5 @@ private:
     std::vector<Sound> sounds_;
     std::vector<AudioMixer::VoiceId> playingSounds_;
 };
+
+} // namespace kollo2

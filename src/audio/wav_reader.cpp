@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <fstream>
 
+namespace kollo2 {
+
 namespace {
 uint16_t Read16(std::span<const uint8_t> b, size_t at) { return uint16_t(b[at] | b[at + 1] << 8); }
 
@@ -137,3 +139,5 @@ bool ReadWavFile(const std::string& path, WavSound& sound, std::string& error)
     }
     return ReadWav(bytes, sound, error);
 }
+
+} // namespace kollo2

@@ -6,6 +6,8 @@
 
 #include "platform/audio_format.h"
 
+namespace kollo2 {
+
 // A WAV file as the sound bank needs it: the format and the sample bytes of the
 // "data" chunk.
 struct WavSound {
@@ -31,3 +33,5 @@ constexpr size_t MaxWavFileBytes = 64u * 1024u * 1024u;
 // says why in error.
 bool ReadWav(std::span<const uint8_t> file, WavSound& sound, std::string& error);
 bool ReadWavFile(const std::string& path, WavSound& sound, std::string& error);
+
+} // namespace kollo2

@@ -1,5 +1,7 @@
 #include "core/countdown.h"
 
+namespace kollo2 {
+
 void Countdown::Start(float newPeriod, float newRepeats)
 {
     value = newPeriod;
@@ -27,3 +29,5 @@ void Countdown::Clear()
     period = 0.0f;
     repeats = 0;
 }
+
+} // namespace kollo2

@@ -1,6 +1,8 @@
 #pragma once
 #include <cstdint>
 
+namespace kollo2 {
+
 // The game's one timer type: seconds left, the period it restarts at, and how
 // many restarts remain. 9999 or more repeats means it never stops.
 struct Countdown {
@@ -19,3 +21,5 @@ struct Countdown {
     // An endless timer fires in the frame right after it restarted.
     bool Fired() const { return value == period; }
 };
+
+} // namespace kollo2

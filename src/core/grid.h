@@ -1,10 +1,18 @@
 #pragma once
+#include <array>
+#include <cstdint>
+
 #include "core/vector3.h"
+
+namespace kollo2 {
 
 // The level is 30 by 30 cells of 70 units; cell (row, column) is centred at
 // x = 70 row, z = 70 column.
 constexpr int GridSize = 30;
 constexpr float CellSize = 70.0f;
+
+// Indexed [row][column]; row i runs along x, column j along z.
+using CellGrid = std::array<std::array<int32_t, GridSize>, GridSize>;
 
 struct GridCell {
     int row = 0;
@@ -31,3 +39,5 @@ constexpr bool InsideGrid(int row, int column)
 {
     return row >= 0 && row < GridSize && column >= 0 && column < GridSize;
 }
+
+} // namespace kollo2

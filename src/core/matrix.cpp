@@ -3,6 +3,8 @@
 #include <cmath>
 #include <utility>
 
+namespace kollo2 {
+
 Matrix4 Matrix4::Identity()
 {
     Matrix4 r;
@@ -138,3 +140,5 @@ Matrix4 Inverse(const Matrix4& a)
             r.m[i][j] = static_cast<float>(w[i][j + 4]);
     return r;
 }
+
+} // namespace kollo2

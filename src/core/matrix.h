@@ -1,6 +1,8 @@
 #pragma once
 #include "core/vector3.h"
 
+namespace kollo2 {
+
 // 4 x 4 float matrix for row vectors (v' = v * M), left-handed, as the device
 // transforms expect: translation sits in the fourth row.
 struct Matrix4 {
@@ -27,3 +29,5 @@ struct Matrix4 {
 // General inverse; a singular matrix gives the identity.
 Matrix4 Inverse(const Matrix4& a);
 Matrix4 Transpose(const Matrix4& a);
+
+} // namespace kollo2

@@ -2,6 +2,8 @@
 
 #include <ctime>
 
+namespace kollo2 {
+
 uint32_t GameRandom::state_ = 1;
 
 void GameRandom::Seed(uint32_t seed) { state_ = seed; }
@@ -15,3 +17,5 @@ int GameRandom::Next()
 }
 
 int GameRandom::Range(int a, int b) { return a + Next() % (b - a + 1); }
+
+} // namespace kollo2

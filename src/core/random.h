@@ -1,6 +1,8 @@
 #pragma once
 #include <cstdint>
 
+namespace kollo2 {
+
 // The one shared generator of the C rand kind: every random choice of the game
 // draws from it, so seeding it makes a run repeatable.
 class GameRandom {
@@ -15,3 +17,5 @@ public:
 private:
     static uint32_t state_;
 };
+
+} // namespace kollo2

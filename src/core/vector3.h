@@ -1,6 +1,8 @@
 #pragma once
 #include <cmath>
 
+namespace kollo2 {
+
 // World vector: 70 units a grid cell, y up. Division never divides by zero:
 // a zero length or scalar is replaced by 0.0001, so degenerate input stays finite.
 struct Vector3 {
@@ -47,3 +49,5 @@ inline Vector3 Normalize(const Vector3& v)
         length = Vector3::Tiny;
     return {v.x / length, v.y / length, v.z / length};
 }
+
+} // namespace kollo2

@@ -2,7 +2,9 @@
 
 #include <array>
 
-#include "menus/options_file.h"
+#include "saves/options_file.h"
+
+namespace kollo2 {
 
 namespace {
 struct Resolution {
@@ -39,3 +41,5 @@ void SetupDialogProcedure::Command(int id, DialogState& dialog)
         dialog.End(IDOK);
     }
 }
+
+} // namespace kollo2

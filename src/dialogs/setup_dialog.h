@@ -4,8 +4,10 @@
 #include <filesystem>
 #include <utility>
 
-#include "dialogs/dialog_runner.h"
-#include "menus/game_options.h"
+#include "platform/dialog_runner.h"
+#include "saves/game_options.h"
+
+namespace kollo2 {
 
 class SetupDialogProcedure : public DialogProcedure {
 public:
@@ -24,3 +26,5 @@ private:
     std::filesystem::path optionsFolder_;
     GameOptions& options_;
 };
+
+} // namespace kollo2

@@ -1,9 +1,11 @@
 // The start dialog as the game shows it: real windows, the player's own
 // options file, and the desktop's way of opening a web page.
-#include "dialogs/sdl_dialog_runner.h"
+#include "platform/sdl_dialog_runner.h"
 #include "dialogs/start_dialog.h"
 #include "platform/start_program.h"
 #include "platform/user_folder.h"
+
+namespace kollo2 {
 
 bool ShowStartDialog(GameOptions& options)
 {
@@ -12,3 +14,5 @@ bool ShowStartDialog(GameOptions& options)
     auto openWebPage = [](const std::string& address) { StartProgram("xdg-open", {address}); };
     return ShowStartDialog(runner, UserFolder(), options, openWebPage);
 }
+
+} // namespace kollo2

@@ -3,6 +3,8 @@
 #include "dialogs/more_games.h"
 #include "dialogs/setup_dialog.h"
 
+namespace kollo2 {
+
 StartDialogProcedure::StartDialogProcedure(DialogRunner& runner, std::filesystem::path optionsFolder,
                                            GameOptions& options, OpenWebPageFunction openWebPage)
     : runner_(runner), optionsFolder_(std::move(optionsFolder)), options_(options),
@@ -30,3 +32,5 @@ bool ShowStartDialog(DialogRunner& runner, const std::filesystem::path& optionsF
     StartDialogProcedure start(runner, optionsFolder, options, std::move(openWebPage));
     return runner.RunModal(StartDialogTemplate(), start) != IDCANCEL;
 }
+
+} // namespace kollo2

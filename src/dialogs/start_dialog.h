@@ -5,8 +5,10 @@
 #include <functional>
 #include <string>
 
-#include "dialogs/dialog_runner.h"
-#include "menus/game_options.h"
+#include "platform/dialog_runner.h"
+#include "saves/game_options.h"
+
+namespace kollo2 {
 
 using OpenWebPageFunction = std::function<void(const std::string& address)>;
 
@@ -33,3 +35,5 @@ bool ShowStartDialog(DialogRunner& runner, const std::filesystem::path& optionsF
 // The same in a real window, with the options in the player's folder and the
 // web page opened by the desktop.
 bool ShowStartDialog(GameOptions& options);
+
+} // namespace kollo2

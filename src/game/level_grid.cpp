@@ -2,6 +2,8 @@
 
 #include <fstream>
 
+namespace kollo2 {
+
 std::string LevelMapPath(const std::string& gameFolder, int levelNumber)
 {
     return gameFolder + "/cfg/map" + std::to_string(levelNumber) + ".txt";
@@ -42,3 +44,5 @@ CellContent CellContentOf(int32_t code)
         return CellContent::FuelContainer;
     return CellContent::Nothing;
 }
+
+} // namespace kollo2

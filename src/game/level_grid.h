@@ -1,14 +1,12 @@
 #pragma once
 // The level map: 30 by 30 cell codes read from "cfg/mapN.txt", and what each
 // code stands for.
-#include <array>
 #include <cstdint>
 #include <string>
 
 #include "core/grid.h"
 
-// Indexed [row][column]; row i runs along x, column j along z.
-using CellGrid = std::array<std::array<int32_t, GridSize>, GridSize>;
+namespace kollo2 {
 
 std::string LevelMapPath(const std::string& gameFolder, int levelNumber);       // folder/cfg/mapN.txt
 std::string LevelBlockFilePath(const std::string& gameFolder, int levelNumber); // folder/cfg/mapN_block.txt
@@ -30,3 +28,5 @@ enum class CellContent {
 };
 
 CellContent CellContentOf(int32_t code);
+
+} // namespace kollo2

@@ -6,9 +6,11 @@
 #include <cstdio>
 #include <string>
 
-#include "launcher/directx_probe.h"
+#include "platform/graphics_probe.h"
 #include "platform/message_box.h"
 #include "platform/start_program.h"
+
+using namespace kollo2;
 
 namespace {
 // The game program beside the launcher.
@@ -25,11 +27,13 @@ std::string GameProgram()
 
 int main()
 {
-    if (ProbeDirectXVersion() == DirectX8) {
+    std::string reason;
+    if (GraphicsStackAvailable(reason)) {
         // A missing game goes unnoticed, as it always did.
         StartProgram(GameProgram(), {});
         return 0;
     }
+    std::fprintf(stderr, "launcher: %s\n", reason.c_str());
     const char* text = "You must install DirectX 8.0 to play this game";
     std::fprintf(stderr, "%s\n", text); // the box cannot show without a display
     ShowMessageBox(MessageBoxIcon::Information, "DirectX Version:", text);

@@ -2,6 +2,8 @@
 
 #include <fstream>
 
+namespace kollo2 {
+
 std::vector<std::string>& ImageLists::For(WidgetState state)
 {
     switch (state) {
@@ -84,3 +86,5 @@ ImageLists LoadImageList(Device& device, TextureCache& interfaceCache, const std
         RegisterTexture(device, interfaceCache, image);
     return std::move(read->lists);
 }
+
+} // namespace kollo2

@@ -12,6 +12,8 @@
 #include "platform/device.h"
 #include "render/texture_cache.h"
 
+namespace kollo2 {
+
 struct ImageLists {
     std::vector<std::string> onFree;
     std::vector<std::string> onMouse;
@@ -41,3 +43,5 @@ std::optional<ImageListFile> ReadImageListFile(const std::string& path, WidgetKi
 // live too, and registers every picture it names in that cache. A missing file
 // gives empty lists.
 ImageLists LoadImageList(Device& device, TextureCache& interfaceCache, const std::string& file, WidgetKind kind);
+
+} // namespace kollo2

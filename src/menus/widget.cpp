@@ -1,5 +1,7 @@
 #include "menus/widget.h"
 
+namespace kollo2 {
+
 void Widget::LoadImages(const WidgetContext& context, const std::string& file, BlendMode blendMode,
                         WidgetKind widgetKind, TextureFilter mip, TextureFilter min, TextureFilter mag)
 {
@@ -98,3 +100,5 @@ void Widget::Update(const WidgetContext& context, float mouseX, float mouseY, fl
         EnterState(WidgetState::OnFree);
     StepAnimation(elapsed);
 }
+
+} // namespace kollo2

@@ -9,6 +9,8 @@
 #include "menus/widget_context.h"
 #include "menus/widget_kinds.h"
 
+namespace kollo2 {
+
 class Widget;
 // Callbacks carry no context: they reach the game through the application object.
 using WidgetCallback = void (*)(Widget&);
@@ -63,3 +65,5 @@ public:
     // Counts down the frame and moves to the state's next picture when it runs out.
     void StepAnimation(float elapsed);
 };
+
+} // namespace kollo2

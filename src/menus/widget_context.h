@@ -5,11 +5,13 @@
 #include <cstdint>
 
 #include "audio/sound_bank.h"
-#include "menus/game_options.h"
+#include "saves/game_options.h"
 #include "platform/device.h"
 #include "render/bitmap_font.h"
 #include "render/texture_cache.h"
-#include "shell/input.h"
+#include "platform/game_input.h"
+
+namespace kollo2 {
 
 struct WidgetContext {
     Device& device;
@@ -22,3 +24,5 @@ struct WidgetContext {
     float& keyDelay; // shared with the play and menu frames
     const float& scale; // virtual units to back-buffer pixels, both axes
 };
+
+} // namespace kollo2

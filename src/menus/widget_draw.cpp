@@ -4,6 +4,8 @@
 
 #include "menus/widget.h"
 
+namespace kollo2 {
+
 namespace {
 PackedColor ClampedColor(const ColorValue& c)
 {
@@ -65,3 +67,5 @@ void Widget::Draw(const WidgetContext& context) const
     device.SetState(RenderState::ZWriteEnable, true);
     device.SetState(RenderState::ZEnable, true);
 }
+
+} // namespace kollo2

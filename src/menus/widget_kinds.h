@@ -2,6 +2,8 @@
 // The small vocabularies shared by the menu widgets and their image lists.
 #include <cstdint>
 
+namespace kollo2 {
+
 enum class WidgetState : int32_t {
     OnClick = 0, // entered on the update of a click
     OnMouse = 1, // pointer over the widget
@@ -24,3 +26,5 @@ enum class BlendMode : uint32_t {
     Translucent = 1, // source alpha over inverse source alpha
     Additive = 2,    // one plus one
 };
+
+} // namespace kollo2

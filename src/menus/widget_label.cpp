@@ -1,5 +1,7 @@
 #include "menus/widget_label.h"
 
+namespace kollo2 {
+
 TextLabel::TextLabel(std::string labelText, float anchorX, float top, float z, float glyphW, float glyphH, float r,
                      float g, float b, float a, int align, const BitmapFont& labelFont)
     : text(std::move(labelText)), x(anchorX), y(top), depth(z), glyphWidth(glyphW), glyphHeight(glyphH), red(r),
@@ -25,3 +27,5 @@ void TextLabel::Draw(const WidgetContext& context) const
     device.SetState(RenderState::ZWriteEnable, true);
     device.SetState(RenderState::ZEnable, true);
 }
+
+} // namespace kollo2

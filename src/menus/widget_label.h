@@ -5,6 +5,8 @@
 #include "menus/widget_context.h"
 #include "render/bitmap_font.h"
 
+namespace kollo2 {
+
 struct TextLabel {
     bool visible = true;
     std::string text;
@@ -19,3 +21,5 @@ struct TextLabel {
 
     void Draw(const WidgetContext& context) const;
 };
+
+} // namespace kollo2

@@ -2,6 +2,8 @@
 
 #include "platform/virtual_keys.h"
 
+namespace kollo2 {
+
 Widget& WidgetList::AddWidget() { return *widgets.emplace_back(std::make_unique<Widget>()); }
 
 Widget& WidgetList::AddRadioButton(int group)
@@ -122,3 +124,5 @@ void WidgetList::Draw(const WidgetContext& context) const
     for (const auto& slider : sliders)
         slider->Draw(context);
 }
+
+} // namespace kollo2

@@ -11,6 +11,8 @@
 #include "menus/widget_slider.h"
 #include "menus/widget_text_box.h"
 
+namespace kollo2 {
+
 class WidgetList {
 public:
     static constexpr int RadioGroupCount = 5;
@@ -70,3 +72,5 @@ private:
     int updating_ = 0;
     std::vector<Removed> removedWhileUpdating_;
 };
+
+} // namespace kollo2

@@ -1,5 +1,7 @@
 #include "menus/widget_slider.h"
 
+namespace kollo2 {
+
 namespace {
 // The knob turns red while the pointer is over it.
 constexpr ColorValue HoverColor{1.0f, 30.0f / 255.0f, 30.0f / 255.0f, 1.0f};
@@ -63,3 +65,5 @@ void Slider::Draw(const WidgetContext& context) const
     rail.Draw(context);
     Widget::Draw(context);
 }
+
+} // namespace kollo2

@@ -3,6 +3,8 @@
 // value from 0 at the left limit to 1 at the right.
 #include "menus/widget.h"
 
+namespace kollo2 {
+
 class Slider : public Widget { // the knob, kind SliderKnob
 public:
     float value = 0.0f; // 0..1
@@ -24,3 +26,5 @@ private:
     void UpdateKnobState(bool inside, bool down, bool released);
     void Drag(float mouseX);
 };
+
+} // namespace kollo2

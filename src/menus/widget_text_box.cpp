@@ -3,6 +3,8 @@
 #include "menus/widget_typing.h"
 #include "platform/virtual_keys.h"
 
+namespace kollo2 {
+
 namespace {
 constexpr float TextGlyphSize = 20.0f;
 constexpr float TextTop = 14.0f;
@@ -61,3 +63,5 @@ void TextBox::Draw(const WidgetContext& context) const
                       TextGlyphSize * s, 255.0f, 255.0f, 0.0f, 255.0f, Blend::SrcAlpha, Blend::InvSrcAlpha,
                       context.device, AlignCentre, 1.0f);
 }
+
+} // namespace kollo2

@@ -5,6 +5,8 @@
 
 #include "menus/widget.h"
 
+namespace kollo2 {
+
 class TextBox : public Widget { // the frame, kind TextFrame
 public:
     static constexpr size_t MaxLength = 199;
@@ -28,3 +30,5 @@ public:
 private:
     void TakeKeys(const WidgetContext& context);
 };
+
+} // namespace kollo2

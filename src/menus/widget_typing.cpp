@@ -4,6 +4,8 @@
 
 #include "platform/virtual_keys.h"
 
+namespace kollo2 {
+
 namespace {
 struct TypingKey {
     int virtualKey;
@@ -68,3 +70,5 @@ std::string TypedCharacters(const GameInput& input)
         AppendKey(input, key, shift, typed);
     return typed;
 }
+
+} // namespace kollo2

@@ -1,5 +1,7 @@
 #include "platform/audio_convert.h"
 
+namespace kollo2 {
+
 namespace {
 float SampleAt(const PcmFormat& format, std::span<const uint8_t> data, size_t frame, int channel)
 {
@@ -43,3 +45,5 @@ std::shared_ptr<const MixSamples> ConvertToMix(const PcmFormat& format, std::spa
     }
     return result;
 }
+
+} // namespace kollo2

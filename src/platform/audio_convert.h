@@ -6,6 +6,8 @@
 
 #include "platform/audio_format.h"
 
+namespace kollo2 {
+
 // Samples in the mixer's own format: interleaved stereo floats at the mixer's
 // rate. Every effect is converted once at load; its buffers share one copy.
 struct MixSamples {
@@ -19,3 +21,5 @@ struct MixSamples {
 // 1 or 2 channels and 8 or 16 bits; anything else gives an empty result.
 std::shared_ptr<const MixSamples> ConvertToMix(const PcmFormat& format, std::span<const uint8_t> data,
                                                int mixRate);
+
+} // namespace kollo2

@@ -1,6 +1,8 @@
 #pragma once
 #include <cstdint>
 
+namespace kollo2 {
+
 // The format block of a PCM sound as a WAV file describes it.
 struct PcmFormat {
     static constexpr uint16_t PcmTag = 1;
@@ -19,3 +21,5 @@ struct PcmFormat {
     bool IsPcm() const { return tag == PcmTag || (tag == ExtensibleTag && subFormatTag == PcmTag); }
     uint32_t FrameBytes() const { return uint32_t(channels) * (bitsPerSample / 8u); }
 };
+
+} // namespace kollo2

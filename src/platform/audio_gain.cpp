@@ -2,6 +2,8 @@
 
 #include <cmath>
 
+namespace kollo2 {
+
 float GainFromVolume(int hundredthsOfDecibel)
 {
     // -10000 would still be 1e-5 on the decibel curve; treat it as true silence
@@ -12,3 +14,5 @@ float GainFromVolume(int hundredthsOfDecibel)
         return 1.0f;
     return static_cast<float>(std::pow(10.0, hundredthsOfDecibel / 2000.0));
 }
+
+} // namespace kollo2

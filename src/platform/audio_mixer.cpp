@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+namespace kollo2 {
+
 namespace {
 constexpr int AdvanceChunkFrames = 1024;
 }
@@ -132,3 +134,5 @@ void AudioMixer::RenderLocked(float* stereo, int frames)
     for (size_t i = 0; i < samples; ++i)
         stereo[i] = std::clamp(stereo[i], -1.0f, 1.0f);
 }
+
+} // namespace kollo2

@@ -6,6 +6,8 @@
 
 #include "platform/audio_convert.h"
 
+namespace kollo2 {
+
 // A source that renders the music into the mix (the MIDI synthesiser).
 class MixerMusic {
 public:
@@ -76,3 +78,5 @@ private:
     float musicGain_ = 1.0f;
     std::vector<float> scratch_;
 };
+
+} // namespace kollo2

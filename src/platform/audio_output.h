@@ -1,6 +1,8 @@
 #pragma once
 #include <memory>
 
+namespace kollo2 {
+
 class AudioMixer;
 
 // Whatever drives the mixer in real time: the sound card, or nothing at all.
@@ -15,3 +17,5 @@ public:
 // (no sound card, or SDL cannot start its audio) the silent device takes over,
 // so effects still play for their length and "is it playing" keeps its meaning.
 std::unique_ptr<AudioOutput> OpenAudioOutput(AudioMixer& mixer);
+
+} // namespace kollo2

@@ -4,6 +4,8 @@
 
 #include "platform/audio_mixer.h"
 
+namespace kollo2 {
+
 std::unique_ptr<SdlAudioDevice> SdlAudioDevice::Open(AudioMixer& mixer)
 {
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
@@ -38,3 +40,5 @@ void SdlAudioDevice::Callback(void* mixer, Uint8* stream, int bytes)
     // SDL converts from the format we asked for, so the stream is always ours.
     static_cast<AudioMixer*>(mixer)->Render(reinterpret_cast<float*>(stream), bytes / int(2 * sizeof(float)));
 }
+
+} // namespace kollo2

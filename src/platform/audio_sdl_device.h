@@ -5,6 +5,8 @@
 
 #include "platform/audio_output.h"
 
+namespace kollo2 {
+
 // One SDL audio device: stereo floats at the mixer's rate; SDL converts to
 // whatever the card wants.
 class SdlAudioDevice : public AudioOutput {
@@ -21,3 +23,5 @@ private:
 
     SDL_AudioDeviceID device_;
 };
+
+} // namespace kollo2

@@ -5,6 +5,8 @@
 
 #include "platform/audio_mixer.h"
 
+namespace kollo2 {
+
 SilentAudioDevice::SilentAudioDevice(AudioMixer& mixer) : mixer_(mixer), thread_([this] { Run(); }) {}
 
 SilentAudioDevice::~SilentAudioDevice()
@@ -30,3 +32,5 @@ void SilentAudioDevice::Run()
         }
     }
 }
+
+} // namespace kollo2

@@ -4,6 +4,8 @@
 
 #include "platform/audio_output.h"
 
+namespace kollo2 {
+
 class AudioMixer;
 
 // Stands in for a sound card that is not there: a thread advances the mixer
@@ -22,3 +24,5 @@ private:
     std::atomic<bool> running_{true};
     std::thread thread_;
 };
+
+} // namespace kollo2

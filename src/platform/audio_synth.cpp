@@ -1,6 +1,10 @@
 #include "platform/audio_synth.h"
 
+#include <fluidsynth.h>
+
 #include <filesystem>
+
+namespace kollo2 {
 
 namespace {
 void QuietFluidSynthChatter()
@@ -17,6 +21,13 @@ void QuietFluidSynthChatter()
 }
 } // namespace
 
+struct MidiSynth::Fluid {
+    fluid_settings_t* settings = nullptr;
+    fluid_synth_t* synth = nullptr;
+    fluid_player_t* player = nullptr;
+    int soundFont = FLUID_FAILED;
+};
+
 const std::vector<std::string>& StandardSoundFontPaths()
 {
     static const std::vector<std::string> paths = {
@@ -28,74 +39,78 @@ const std::vector<std::string>& StandardSoundFontPaths()
     return paths;
 }
 
-MidiSynth::MidiSynth(AudioMixer& mixer, const std::string& soundFontPath) : mixer_(mixer)
+MidiSynth::MidiSynth(AudioMixer& mixer, const std::string& soundFontPath) : mixer_(mixer), fluid_(std::make_unique<Fluid>())
 {
     QuietFluidSynthChatter();
-    settings_ = new_fluid_settings();
-    fluid_settings_setnum(settings_, "synth.sample-rate", mixer.SampleRate());
+    fluid_->settings = new_fluid_settings();
+    fluid_settings_setnum(fluid_->settings, "synth.sample-rate", mixer.SampleRate());
     // The player follows the samples we render, so a silent device or an
     // offline render keeps its timing exactly.
-    fluid_settings_setstr(settings_, "player.timing-source", "sample");
+    fluid_settings_setstr(fluid_->settings, "player.timing-source", "sample");
     // FluidSynth's default of 0.2 leaves the music far below the effects.
-    fluid_settings_setnum(settings_, "synth.gain", 0.4);
+    fluid_settings_setnum(fluid_->settings, "synth.gain", 0.4);
     // Stereo with reverb, no chorus: the mix the music was written for, and the
     // chorus would cost a good part of the synthesiser's time.
-    fluid_settings_setint(settings_, "synth.chorus.active", 0);
-    synth_ = new_fluid_synth(settings_);
+    fluid_settings_setint(fluid_->settings, "synth.chorus.active", 0);
+    fluid_->synth = new_fluid_synth(fluid_->settings);
     // Linear interpolation: a third cheaper than the default, and no one hears
     // the difference under the effects.
-    fluid_synth_set_interp_method(synth_, -1, FLUID_INTERP_LINEAR);
+    fluid_synth_set_interp_method(fluid_->synth, -1, FLUID_INTERP_LINEAR);
     if (!soundFontPath.empty() && std::filesystem::is_regular_file(soundFontPath))
-        soundFont_ = fluid_synth_sfload(synth_, soundFontPath.c_str(), 1);
+        fluid_->soundFont = fluid_synth_sfload(fluid_->synth, soundFontPath.c_str(), 1);
     mixer_.SetMusic(this);
 }
 
 MidiSynth::~MidiSynth()
 {
     mixer_.SetMusic(nullptr);
-    if (player_)
-        delete_fluid_player(player_);
-    delete_fluid_synth(synth_);
-    delete_fluid_settings(settings_);
+    if (fluid_->player)
+        delete_fluid_player(fluid_->player);
+    delete_fluid_synth(fluid_->synth);
+    delete_fluid_settings(fluid_->settings);
 }
+
+bool MidiSynth::HasSoundFont() const { return fluid_->soundFont != FLUID_FAILED; }
 
 void MidiSynth::Load(std::span<const uint8_t> midiFile)
 {
     auto lock = mixer_.Lock();
-    if (player_)
-        delete_fluid_player(player_);
-    player_ = new_fluid_player(synth_);
-    fluid_player_add_mem(player_, midiFile.data(), midiFile.size());
+    if (fluid_->player)
+        delete_fluid_player(fluid_->player);
+    fluid_->player = new_fluid_player(fluid_->synth);
+    fluid_player_add_mem(fluid_->player, midiFile.data(), midiFile.size());
 }
 
 void MidiSynth::Play()
 {
     auto lock = mixer_.Lock();
-    if (player_)
-        fluid_player_play(player_);
+    if (fluid_->player)
+        fluid_player_play(fluid_->player);
 }
 
 void MidiSynth::Stop()
 {
     auto lock = mixer_.Lock();
-    if (player_)
-        fluid_player_stop(player_);
-    fluid_synth_all_sounds_off(synth_, -1);
+    if (fluid_->player)
+        fluid_player_stop(fluid_->player);
+    fluid_synth_all_sounds_off(fluid_->synth, -1);
 }
 
 bool MidiSynth::IsPlaying() const
 {
     auto lock = mixer_.Lock();
-    if (!player_ || fluid_player_get_status(player_) != FLUID_PLAYER_PLAYING)
+    if (!fluid_->player || fluid_player_get_status(fluid_->player) != FLUID_PLAYER_PLAYING)
         return false;
     // FluidSynth keeps its player running a while past the last event to let the
     // reverb ring out; the track itself has ended at its last tick. The length is
     // only known once the first rendered block has parsed the file.
-    int total = fluid_player_get_total_ticks(player_);
-    return total <= 0 || fluid_player_get_current_tick(player_) < total;
+    int total = fluid_player_get_total_ticks(fluid_->player);
+    return total <= 0 || fluid_player_get_current_tick(fluid_->player) < total;
 }
 
 void MidiSynth::Render(float* stereo, int frames)
 {
-    fluid_synth_write_float(synth_, frames, stereo, 0, 2, stereo, 1, 2);
+    fluid_synth_write_float(fluid_->synth, frames, stereo, 0, 2, stereo, 1, 2);
 }
+
+} // namespace kollo2

@@ -1,13 +1,14 @@
 #pragma once
-#include <fluidsynth.h>
-
 #include <atomic>
 #include <cstdint>
+#include <memory>
 #include <span>
 #include <string>
 #include <vector>
 
 #include "platform/audio_mixer.h"
+
+namespace kollo2 {
 
 // The General MIDI synthesiser on FluidSynth, rendering into the mixer as its
 // music. It is the mixer's music for as long as it lives.
@@ -20,7 +21,7 @@ public:
     MidiSynth(const MidiSynth&) = delete;
     MidiSynth& operator=(const MidiSynth&) = delete;
 
-    bool HasSoundFont() const { return soundFont_ != FLUID_FAILED; }
+    bool HasSoundFont() const;
 
     // Replaces the current file (a Standard MIDI File in memory) with a fresh player.
     void Load(std::span<const uint8_t> midiFile);
@@ -32,12 +33,12 @@ public:
     void Render(float* stereo, int frames) override;
 
 private:
+    struct Fluid; // the FluidSynth objects, kept out of this header
     AudioMixer& mixer_;
-    fluid_settings_t* settings_ = nullptr;
-    fluid_synth_t* synth_ = nullptr;
-    fluid_player_t* player_ = nullptr;
-    int soundFont_ = FLUID_FAILED;
+    std::unique_ptr<Fluid> fluid_;
 };
 
 // Where Debian and other distributions put a General MIDI SoundFont, best first.
 const std::vector<std::string>& StandardSoundFontPaths();
+
+} // namespace kollo2

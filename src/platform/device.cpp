@@ -2,6 +2,8 @@
 
 #include <cstring>
 
+namespace kollo2 {
+
 uint32_t FloatState(float value)
 {
     uint32_t bits;
@@ -94,3 +96,5 @@ std::array<uint32_t, static_cast<size_t>(TextureStageState::Count)> DefaultStage
     set(TextureStageState::AddressV, static_cast<uint32_t>(TextureAddress::Wrap));
     return s;
 }
+
+} // namespace kollo2

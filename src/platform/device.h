@@ -12,6 +12,8 @@
 #include "core/matrix.h"
 #include "core/vector3.h"
 
+namespace kollo2 {
+
 // Packed 0xAARRGGBB colour, as vertices and render states carry it.
 using PackedColor = uint32_t;
 
@@ -220,3 +222,5 @@ public:
 // The values a freshly created device starts with.
 std::array<uint32_t, static_cast<size_t>(RenderState::Count)> DefaultRenderStates();
 std::array<uint32_t, static_cast<size_t>(TextureStageState::Count)> DefaultStageStates();
+
+} // namespace kollo2

@@ -5,6 +5,8 @@
 
 #include "platform/device.h"
 
+namespace kollo2 {
+
 using RenderStateArray = std::array<uint32_t, static_cast<size_t>(RenderState::Count)>;
 using StageStateArray = std::array<uint32_t, static_cast<size_t>(TextureStageState::Count)>;
 
@@ -22,3 +24,5 @@ struct DeviceState {
     uint32_t Get(RenderState s) const { return renderStates[static_cast<size_t>(s)]; }
     uint32_t Get(TextureStageState s) const { return stage0[static_cast<size_t>(s)]; }
 };
+
+} // namespace kollo2

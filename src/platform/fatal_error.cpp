@@ -6,6 +6,8 @@
 
 #include "platform/message_box.h"
 
+namespace kollo2 {
+
 namespace {
 std::function<void()>& Cleanup()
 {
@@ -32,3 +34,5 @@ void FatalErrorBox(const std::string& text, const std::string& caption)
     ShowMessageBox(MessageBoxIcon::Error, caption, text);
     FatalExit();
 }
+
+} // namespace kollo2

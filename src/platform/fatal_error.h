@@ -4,6 +4,8 @@
 #include <functional>
 #include <string>
 
+namespace kollo2 {
+
 void SetFatalCleanup(std::function<void()> cleanup);
 
 // Runs the registered clean-up once and exits with status 1.
@@ -12,3 +14,5 @@ void SetFatalCleanup(std::function<void()> cleanup);
 // Prints the text to standard error, shows it in a message box when a display
 // is there, then FatalExit.
 [[noreturn]] void FatalErrorBox(const std::string& text, const std::string& caption);
+
+} // namespace kollo2

@@ -4,6 +4,8 @@
 
 #include "platform/video_system.h"
 
+namespace kollo2 {
+
 namespace {
 bool HasGl33()
 {
@@ -89,3 +91,5 @@ void GameWindow::DrawableSize(int& width, int& height) const { SDL_GL_GetDrawabl
 void GameWindow::MakeCurrent() const { SDL_GL_MakeCurrent(window_, context_); }
 
 void GameWindow::Swap() const { SDL_GL_SwapWindow(window_); }
+
+} // namespace kollo2

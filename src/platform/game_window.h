@@ -10,6 +10,8 @@
 
 #include "platform/present_parameters.h"
 
+namespace kollo2 {
+
 class GameWindow {
 public:
     // Null with a readable reason when there is no display or no OpenGL 3.3.
@@ -39,3 +41,5 @@ private:
     SDL_Window* window_;
     SDL_GLContext context_;
 };
+
+} // namespace kollo2

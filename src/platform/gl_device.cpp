@@ -3,6 +3,8 @@
 #include "platform/gl_letterbox.h"
 #include "platform/gl_raster_state.h"
 
+namespace kollo2 {
+
 DeviceStatus CooperativeLevel(bool lossReported, bool minimised, bool focused)
 {
     if (!lossReported)
@@ -314,3 +316,5 @@ void GlDevice::DrawIndexedPrimitiveUP(PrimitiveType type, uint32_t vertexCount, 
         Flush();
     batch_->AppendIndexed(type, vertexCount, primitiveCount, format, vertices, indices);
 }
+
+} // namespace kollo2

@@ -18,6 +18,8 @@
 #include "platform/gl_scene_program.h"
 #include "platform/gl_texture.h"
 
+namespace kollo2 {
+
 // What TestCooperativeLevel answers: once the loss of the device has been
 // reported it stays lost while the window is minimised or in the background,
 // then waits for a reset.
@@ -95,3 +97,5 @@ private:
     GLuint whiteTexture_ = 0;
     std::shared_ptr<TextureDestroyedHandler> textureDestroyed_;
 };
+
+} // namespace kollo2

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cstring>
 
+namespace kollo2 {
+
 namespace {
 constexpr size_t MaxBatchBytes = 4u << 20;
 constexpr size_t StreamBufferBytes = 8u << 20;
@@ -163,3 +165,5 @@ void GlDrawBatch::Draw()
     vertexBytes_.clear();
     indices_.clear();
 }
+
+} // namespace kollo2

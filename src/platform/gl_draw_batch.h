@@ -9,6 +9,8 @@
 
 #include "platform/device.h"
 
+namespace kollo2 {
+
 // Appends the triangles of a list, strip or fan as list indices, keeping each
 // triangle's first vertex first (flat shading takes its colour) and its
 // winding. index(k) gives the vertex of the k-th primitive corner; base is
@@ -78,3 +80,5 @@ private:
     StreamBuffer vertexBuffers_[3];
     StreamBuffer indexBuffers_[3];
 };
+
+} // namespace kollo2

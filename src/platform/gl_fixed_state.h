@@ -2,6 +2,8 @@
 // A dirty flag for each group of device state, so a flush sends only what changed.
 #include "platform/device_state.h"
 
+namespace kollo2 {
+
 enum DirtyFlags : uint32_t {
     DirtyRenderStates = 1,
     DirtyStage = 2,
@@ -13,3 +15,5 @@ enum DirtyFlags : uint32_t {
     DirtyProgram = 128,
     DirtyAll = 255
 };
+
+} // namespace kollo2

@@ -3,6 +3,8 @@
 #include <string>
 #include <vector>
 
+namespace kollo2 {
+
 namespace {
 const char* const GammaVertexShader = R"GLSL(
 #version 330 core
@@ -140,3 +142,5 @@ void GlGammaPass::Run(const GlRenderTarget& source, const PixelRect& destination
     glBindVertexArray(emptyArray_);
     glDrawArrays(GL_TRIANGLES, 0, 3);
 }
+
+} // namespace kollo2

@@ -9,6 +9,8 @@
 #include "platform/gl_program.h"
 #include "platform/gl_render_target.h"
 
+namespace kollo2 {
+
 class GlGammaPass {
 public:
     GlGammaPass() = default;
@@ -37,3 +39,5 @@ private:
 
 // The identity ramp: level i gives i.
 GammaRamp IdentityGammaRamp();
+
+} // namespace kollo2

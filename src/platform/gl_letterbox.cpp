@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
+namespace kollo2 {
+
 PixelRect LetterboxRect(int frameWidth, int frameHeight, int windowWidth, int windowHeight)
 {
     if (frameWidth <= 0 || frameHeight <= 0 || windowWidth <= 0 || windowHeight <= 0)
@@ -13,3 +15,5 @@ PixelRect LetterboxRect(int frameWidth, int frameHeight, int windowWidth, int wi
     int height = std::min(windowHeight, static_cast<int>(std::lround(frameHeight * scale)));
     return {(windowWidth - width) / 2, (windowHeight - height) / 2, width, height};
 }
+
+} // namespace kollo2

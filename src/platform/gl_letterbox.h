@@ -1,4 +1,7 @@
 #pragma once
+
+namespace kollo2 {
+
 // Where the back buffer lands in a window of another shape: as large as fits,
 // centred, with black bars on the two free sides.
 
@@ -8,3 +11,5 @@ struct PixelRect {
 };
 
 PixelRect LetterboxRect(int frameWidth, int frameHeight, int windowWidth, int windowHeight);
+
+} // namespace kollo2

@@ -2,6 +2,8 @@
 
 #include <vector>
 
+namespace kollo2 {
+
 namespace {
 std::string InfoLog(GLuint object, bool isProgram)
 {
@@ -66,3 +68,5 @@ bool GlProgram::Build(const char* vertexSource, const char* fragmentSource, std:
     }
     return true;
 }
+
+} // namespace kollo2

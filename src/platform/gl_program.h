@@ -4,6 +4,8 @@
 
 #include <string>
 
+namespace kollo2 {
+
 class GlProgram {
 public:
     GlProgram() = default;
@@ -19,3 +21,5 @@ public:
 private:
     GLuint program_ = 0;
 };
+
+} // namespace kollo2

@@ -1,5 +1,7 @@
 #include "platform/gl_raster_state.h"
 
+namespace kollo2 {
+
 namespace {
 uint32_t Value(const RenderStateArray& states, RenderState s) { return states[static_cast<size_t>(s)]; }
 
@@ -103,3 +105,5 @@ void ApplySamplerStates(GLuint sampler, const StageStateArray& stage)
     glSamplerParameteri(sampler, GL_TEXTURE_WRAP_S, static_cast<GLint>(GlAddress(get(TextureStageState::AddressU))));
     glSamplerParameteri(sampler, GL_TEXTURE_WRAP_T, static_cast<GLint>(GlAddress(get(TextureStageState::AddressV))));
 }
+
+} // namespace kollo2

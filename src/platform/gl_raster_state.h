@@ -5,5 +5,9 @@
 
 #include "platform/gl_fixed_state.h"
 
+namespace kollo2 {
+
 void ApplyRasterStates(const RenderStateArray& states);
 void ApplySamplerStates(GLuint sampler, const StageStateArray& stage);
+
+} // namespace kollo2

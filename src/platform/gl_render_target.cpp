@@ -1,5 +1,7 @@
 #include "platform/gl_render_target.h"
 
+namespace kollo2 {
+
 GlRenderTarget::~GlRenderTarget() { Release(); }
 
 void GlRenderTarget::Release()
@@ -51,3 +53,5 @@ void GlRenderTarget::Bind() const
     glBindFramebuffer(GL_FRAMEBUFFER, framebuffer_);
     glViewport(0, 0, width_, height_);
 }
+
+} // namespace kollo2

@@ -5,6 +5,8 @@
 
 #include <string>
 
+namespace kollo2 {
+
 class GlRenderTarget {
 public:
     GlRenderTarget() = default;
@@ -28,3 +30,5 @@ private:
     GLuint framebuffer_ = 0, color_ = 0, depth_ = 0;
     int width_ = 0, height_ = 0;
 };
+
+} // namespace kollo2

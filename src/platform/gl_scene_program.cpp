@@ -2,6 +2,8 @@
 
 #include <cmath>
 
+namespace kollo2 {
+
 namespace {
 void SetColor3(GLint location, PackedColor c)
 {
@@ -142,3 +144,5 @@ void GlSceneProgram::SetStage(const StageStateArray& stage)
     glUniform3i(alphaStage_, get(TextureStageState::AlphaOp), get(TextureStageState::AlphaArg1),
                 get(TextureStageState::AlphaArg2));
 }
+
+} // namespace kollo2

@@ -7,6 +7,8 @@
 #include "platform/gl_program.h"
 #include "platform/gl_scene_shaders.h"
 
+namespace kollo2 {
+
 class GlSceneProgram {
 public:
     bool Build(std::string& error);
@@ -38,3 +40,5 @@ private:
     GLint colorStage_ = -1, alphaStage_ = -1, flatShading_ = -1;
     GLint alphaTest_ = -1, alphaFunc_ = -1, alphaRef_ = -1;
 };
+
+} // namespace kollo2

@@ -1,5 +1,7 @@
 #include "platform/gl_scene_shaders.h"
 
+namespace kollo2 {
+
 const char* const SceneVertexShader = R"GLSL(
 #version 330 core
 layout(location = 0) in vec4 aPosition;  // screen: x, y, z, rhw; otherwise x, y, z, 1
@@ -190,3 +192,5 @@ void main()
     fragColor = result;
 }
 )GLSL";
+
+} // namespace kollo2

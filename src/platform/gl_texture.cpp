@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+namespace kollo2 {
+
 int FullMipChain(int width, int height)
 {
     int levels = 1;
@@ -38,3 +40,5 @@ GlTexture::~GlTexture()
         (*handler)(name_);
     glDeleteTextures(1, &name_);
 }
+
+} // namespace kollo2

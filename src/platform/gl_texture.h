@@ -9,6 +9,8 @@
 
 #include "platform/device.h"
 
+namespace kollo2 {
+
 using TextureDestroyedHandler = std::function<void(GLuint name)>;
 
 class GlTexture : public Texture {
@@ -34,3 +36,5 @@ private:
 
 // Levels of a full chain down to 1 x 1.
 int FullMipChain(int width, int height);
+
+} // namespace kollo2

@@ -5,6 +5,8 @@
 
 #include "platform/video_system.h"
 
+namespace kollo2 {
+
 namespace {
 // What is missing, or empty when an OpenGL 3.3 core context came up. Video
 // must be initialised.
@@ -45,3 +47,5 @@ bool GraphicsStackAvailable(std::string& reason)
     SDL_QuitSubSystem(SDL_INIT_VIDEO);
     return reason.empty();
 }
+
+} // namespace kollo2

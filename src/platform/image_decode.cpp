@@ -21,6 +21,8 @@
 #include <stb_image.h>
 #pragma GCC diagnostic pop
 
+namespace kollo2 {
+
 bool DecodeImageBytes(const uint8_t* bytes, size_t size, Image& image, bool* fileHasAlpha)
 {
     image = Image{};
@@ -48,3 +50,5 @@ bool DecodeImage(const std::string& path, Image& image, bool* fileHasAlpha)
     std::vector<uint8_t> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
     return DecodeImageBytes(bytes.data(), bytes.size(), image, fileHasAlpha);
 }
+
+} // namespace kollo2

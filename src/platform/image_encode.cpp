@@ -9,7 +9,11 @@
 #include <stb_image_write.h>
 #pragma GCC diagnostic pop
 
+namespace kollo2 {
+
 bool WritePng(const std::string& path, int width, int height, int channels, const uint8_t* pixels)
 {
     return stbi_write_png(path.c_str(), width, height, channels, pixels, width * channels) != 0;
 }
+
+} // namespace kollo2

@@ -1,6 +1,8 @@
 #pragma once
 #include <cstdint>
 
+namespace kollo2 {
+
 // One mouse reading: movement since the previous reading and eight button
 // bytes, a button being down when bit 7 of its byte is set. Button 0 is the
 // left button, 1 the right.
@@ -25,3 +27,5 @@ public:
     virtual bool ReadMouse(MouseState& state) = 0;
     virtual bool KeyDown(int virtualKey) const = 0;
 };
+
+} // namespace kollo2

@@ -7,6 +7,8 @@
 
 #include "platform/virtual_keys.h"
 
+namespace kollo2 {
+
 int VirtualKeyOfScancode(SDL_Scancode s)
 {
     if (s >= SDL_SCANCODE_A && s <= SDL_SCANCODE_Z)
@@ -109,3 +111,5 @@ bool SdlKeyDown(int virtualKey)
             return true;
     return false;
 }
+
+} // namespace kollo2

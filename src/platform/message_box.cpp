@@ -2,6 +2,8 @@
 
 #include <SDL.h>
 
+namespace kollo2 {
+
 namespace {
 bool boxesShown = true;
 }
@@ -17,3 +19,5 @@ void ShowMessageBox(MessageBoxIcon icon, const std::string& caption, const std::
                                                      : SDL_MESSAGEBOX_INFORMATION;
     SDL_ShowSimpleMessageBox(flags, caption.c_str(), text.c_str(), nullptr);
 }
+
+} // namespace kollo2

@@ -1,6 +1,8 @@
 #pragma once
 #include <string>
 
+namespace kollo2 {
+
 enum class MessageBoxIcon { Error, Warning, Information };
 
 // A modal message box; without a display nothing is shown (callers also print
@@ -9,3 +11,5 @@ void ShowMessageBox(MessageBoxIcon icon, const std::string& caption, const std::
 
 // Tests turn boxes off: nobody is there to press OK.
 void SetMessageBoxesShown(bool shown);
+
+} // namespace kollo2

@@ -2,6 +2,8 @@
 
 #include <cstring>
 
+namespace kollo2 {
+
 namespace {
 std::string Describe(const char* name, long a, long b = -1)
 {
@@ -136,3 +138,5 @@ void RecordingDevice::DrawIndexedPrimitiveUP(PrimitiveType type, uint32_t vertex
     draw.indices.assign(indices, indices + VerticesForPrimitives(type, primitiveCount));
     draws.push_back(std::move(draw));
 }
+
+} // namespace kollo2

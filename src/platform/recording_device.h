@@ -7,6 +7,8 @@
 
 #include "platform/device_state.h"
 
+namespace kollo2 {
+
 struct RecordedDraw {
     PrimitiveType type;
     VertexFormat format;
@@ -78,3 +80,5 @@ public:
 private:
     int width_, height_;
 };
+
+} // namespace kollo2

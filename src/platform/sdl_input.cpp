@@ -2,6 +2,8 @@
 
 #include "platform/keyboard.h"
 
+namespace kollo2 {
+
 bool SdlInput::OpenMouse()
 {
     opened_ = SDL_SetRelativeMouseMode(SDL_TRUE) == 0;
@@ -28,3 +30,5 @@ bool SdlInput::ReadMouse(MouseState& state)
 }
 
 bool SdlInput::KeyDown(int virtualKey) const { return SdlKeyDown(virtualKey); }
+
+} // namespace kollo2

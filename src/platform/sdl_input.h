@@ -3,6 +3,8 @@
 
 #include "platform/input_source.h"
 
+namespace kollo2 {
+
 // Keyboard by SDL scancodes, mouse in relative mode (the pointer is hidden and
 // held by the game window, like an exclusive foreground mouse).
 class SdlInput : public InputSource {
@@ -17,3 +19,5 @@ private:
     bool opened_ = false;
     int32_t wheel_ = 0;
 };
+
+} // namespace kollo2

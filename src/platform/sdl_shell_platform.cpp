@@ -2,6 +2,8 @@
 
 #include "platform/video_system.h"
 
+namespace kollo2 {
+
 SdlShellPlatform::~SdlShellPlatform()
 {
     device_.reset();
@@ -113,3 +115,5 @@ void SdlShellPlatform::ShowMessage(MessageBoxIcon icon, const std::string& capti
 
 uint64_t SdlShellPlatform::Counter() { return SDL_GetPerformanceCounter(); }
 uint64_t SdlShellPlatform::CounterFrequency() { return SDL_GetPerformanceFrequency(); }
+
+} // namespace kollo2

@@ -8,6 +8,8 @@
 #include "platform/sdl_input.h"
 #include "platform/shell_platform.h"
 
+namespace kollo2 {
+
 class SdlShellPlatform : public ShellPlatform {
 public:
     ~SdlShellPlatform() override;
@@ -39,3 +41,5 @@ private:
     std::unique_ptr<GlDevice> device_;
     SdlInput input_;
 };
+
+} // namespace kollo2

@@ -11,6 +11,8 @@
 #include "platform/input_source.h"
 #include "platform/message_box.h"
 
+namespace kollo2 {
+
 enum class ShellMessageType {
     Size,        // minimised says whether the window was minimised or hidden
     Paint,
@@ -53,3 +55,5 @@ public:
     virtual uint64_t CounterFrequency() = 0;
     virtual InputSource& Input() = 0;
 };
+
+} // namespace kollo2

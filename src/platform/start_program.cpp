@@ -6,6 +6,8 @@
 
 #include <cerrno>
 
+namespace kollo2 {
+
 bool StartProgram(const std::string& program, const std::vector<std::string>& arguments)
 {
     // Everything the child needs is built before fork: after it only
@@ -50,3 +52,5 @@ bool StartProgram(const std::string& program, const std::vector<std::string>& ar
     waitpid(child, nullptr, 0);
     return got == 0;
 }
+
+} // namespace kollo2

@@ -4,6 +4,10 @@
 #include <string>
 #include <vector>
 
+namespace kollo2 {
+
 // program is a path, or a bare name looked up on PATH. False when it could not
 // be started (not found, not executable).
 bool StartProgram(const std::string& program, const std::vector<std::string>& arguments);
+
+} // namespace kollo2

@@ -2,6 +2,8 @@
 
 #include <SDL.h>
 
+namespace kollo2 {
+
 std::filesystem::path UserFolder()
 {
     char* folder = SDL_GetPrefPath("", "ZentariKollo2");
@@ -11,3 +13,5 @@ std::filesystem::path UserFolder()
     SDL_free(folder);
     return path;
 }
+
+} // namespace kollo2

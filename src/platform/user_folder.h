@@ -4,6 +4,10 @@
 // folder may be read-only, so nothing the game writes goes there.
 #include <filesystem>
 
+namespace kollo2 {
+
 // Empty when the system gives no such folder; the saved files are then
 // neither read nor written.
 std::filesystem::path UserFolder();
+
+} // namespace kollo2

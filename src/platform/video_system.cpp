@@ -2,6 +2,8 @@
 
 #include <SDL.h>
 
+namespace kollo2 {
+
 std::string InvisibleDisplayReason()
 {
     const std::string driver = SDL_GetCurrentVideoDriver();
@@ -17,3 +19,5 @@ void RequestGameGlContext()
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 3);
 }
+
+} // namespace kollo2

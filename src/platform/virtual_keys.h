@@ -1,4 +1,7 @@
 #pragma once
+
+namespace kollo2 {
+
 // The game tests keys by the classic PC virtual-key codes (0..259); the
 // platform maps its own key codes onto these.
 namespace Vk {
@@ -58,3 +61,5 @@ constexpr int Apostrophe = 0xDE;   // '"
 
 constexpr int Count = 260; // codes 0..259 are asked about
 } // namespace Vk
+
+} // namespace kollo2

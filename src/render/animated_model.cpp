@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
+namespace kollo2 {
+
 void AnimatedModel::Initialise(Device& device, const ModelFile& file, float x, float y, float z)
 {
     modelName = file.name;
@@ -71,3 +73,5 @@ void AnimatedModel::UpdateModel(float dt)
     for (Countdown& countdown : countdowns)
         countdown.Tick(dt);
 }
+
+} // namespace kollo2

@@ -9,11 +9,13 @@
 #include <memory>
 #include <string>
 
-#include "actors/motion_frame.h"
+#include "core/motion_frame.h"
 #include "core/countdown.h"
 #include "core/vector3.h"
 #include "platform/device.h"
 #include "render/model_cache.h"
+
+namespace kollo2 {
 
 class TextureCache;
 struct TextureCaches;
@@ -69,3 +71,5 @@ public:
     ModelImage Main() const { return model->images.main; }
     ModelImage Textures() const { return model->images.texture; }
 };
+
+} // namespace kollo2

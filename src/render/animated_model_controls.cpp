@@ -3,6 +3,8 @@
 
 #include "render/animated_model.h"
 
+namespace kollo2 {
+
 namespace {
 
 struct Range {
@@ -120,3 +122,5 @@ int AnimatedModel::SetSkin(int newSkin)
     skin = newSkin;
     return skin;
 }
+
+} // namespace kollo2

@@ -10,6 +10,8 @@
 #include "render/studio_triangles.h"
 #include "render/texture_cache.h"
 
+namespace kollo2 {
+
 namespace {
 
 using namespace studio;
@@ -155,3 +157,5 @@ void AnimatedModel::DrawModel(Device& device, TextureCaches& textures)
     }
     device.SetTransform(TransformType::World, Matrix4::Identity());
 }
+
+} // namespace kollo2

@@ -5,6 +5,8 @@
 #include "render/screen_color.h"
 #include "render/texture_file.h"
 
+namespace kollo2 {
+
 namespace {
 constexpr uint8_t kUnknownGlyph = 31; // the cell of '?'
 
@@ -129,3 +131,5 @@ void DrawStringAligned(const BitmapFont& font, const std::string& text, float x,
     DrawString(font, text, x, y, depth, glyphWidth, glyphHeight, red, green, blue, alpha, sourceBlend,
                destinationBlend, device);
 }
+
+} // namespace kollo2

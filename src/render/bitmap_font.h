@@ -9,6 +9,8 @@
 
 #include "platform/device.h"
 
+namespace kollo2 {
+
 struct BitmapFont {
     std::string fileName;
     int columns = 0;
@@ -47,3 +49,5 @@ void DrawString(const BitmapFont& font, const std::string& text, float x, float 
 void DrawStringAligned(const BitmapFont& font, const std::string& text, float x, float y, float depth,
                        float glyphWidth, float glyphHeight, float red, float green, float blue, float alpha,
                        Blend sourceBlend, Blend destinationBlend, Device& device, int alignment, float shadowOffset);
+
+} // namespace kollo2

@@ -1,5 +1,7 @@
 #include "render/brightness.h"
 
+namespace kollo2 {
+
 GammaRamp BrightnessRamp(uint8_t brightness)
 {
     GammaRamp ramp;
@@ -11,3 +13,5 @@ GammaRamp BrightnessRamp(uint8_t brightness)
 }
 
 void SetBrightness(Device& device, uint8_t brightness) { device.SetGammaRamp(BrightnessRamp(brightness)); }
+
+} // namespace kollo2

@@ -5,7 +5,11 @@
 
 #include "platform/device.h"
 
+namespace kollo2 {
+
 GammaRamp BrightnessRamp(uint8_t brightness);
 
 // The caller keeps the byte as the active brightness.
 void SetBrightness(Device& device, uint8_t brightness);
+
+} // namespace kollo2

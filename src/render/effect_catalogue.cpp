@@ -1,5 +1,7 @@
 #include "render/effect_catalogue.h"
 
+namespace kollo2 {
+
 SpriteParams AdditiveSprite(const Vector3& at, float halfSize, const std::string& base, int frames, float duration,
                             int repeats)
 {
@@ -92,3 +94,5 @@ void PreloadSpriteTextures(Device& device, TextureCache& sprites)
     for (const std::string& name : SpritePreloadList())
         RegisterTexture(device, sprites, name);
 }
+
+} // namespace kollo2

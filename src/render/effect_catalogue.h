@@ -7,6 +7,8 @@
 #include "render/sprite_effect.h"
 #include "render/texture_cache.h"
 
+namespace kollo2 {
+
 // "add": source alpha over one; both operations select the texture.
 SpriteParams AdditiveSprite(const Vector3& at, float halfSize, const std::string& base, int frames, float duration,
                             int repeats);
@@ -25,3 +27,5 @@ constexpr float ExhaustPuffShrinkRate = -50.0f;
 // The 124 effect frames, in the order they are registered.
 std::vector<std::string> SpritePreloadList();
 void PreloadSpriteTextures(Device& device, TextureCache& sprites);
+
+} // namespace kollo2

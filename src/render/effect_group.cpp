@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+namespace kollo2 {
+
 void AddChild(EffectGroup& group, const EffectContext& context, const SpriteParams& params, const Vector3& anchor)
 {
     group.children.push_back({CreateSprite(context.device, context.sprites, params), anchor});
@@ -28,3 +30,5 @@ void DrawGroup(const EffectGroup& group, const MotionFrame& camera, Device& devi
 }
 
 void ClearGroup(EffectGroup& group) { group.children.clear(); }
+
+} // namespace kollo2

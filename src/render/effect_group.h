@@ -6,11 +6,13 @@
 #include <string>
 #include <vector>
 
-#include "actors/motion_frame.h"
+#include "core/motion_frame.h"
 #include "core/countdown.h"
 #include "platform/device.h"
 #include "render/sprite_effect.h"
 #include "render/texture_cache.h"
+
+namespace kollo2 {
 
 enum class EffectGroupKind { BlastDebris, Spawn, SparkSwirl, FlareWhirl, ExhaustTrail };
 
@@ -59,3 +61,5 @@ void UpdateGroup(EffectGroup& group, float dt);
 void DrawGroup(const EffectGroup& group, const MotionFrame& camera, Device& device, const TextureCache& sprites,
                std::string& lastTextureName);
 void ClearGroup(EffectGroup& group);
+
+} // namespace kollo2

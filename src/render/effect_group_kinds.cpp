@@ -3,6 +3,8 @@
 #include "core/random.h"
 #include "render/effect_catalogue.h"
 
+namespace kollo2 {
+
 namespace {
 constexpr int kDebrisParticles = 16;
 constexpr float kSpawnWait = 7.0f;
@@ -233,3 +235,5 @@ void UpdateEffectGroup(EffectGroup& group, float dt, const MotionFrame& camera, 
     case EffectGroupKind::ExhaustTrail: UpdateExhaustTrail(group, dt, group.ownerPosition, context); break;
     }
 }
+
+} // namespace kollo2

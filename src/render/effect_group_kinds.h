@@ -2,6 +2,8 @@
 // The five kinds of effect group: how each starts and what it does per frame.
 #include "render/effect_group.h"
 
+namespace kollo2 {
+
 // Sixteen smoking fragments thrown up from a blast that fall, leave scorch
 // marks on the floor and flash where they land.
 EffectGroup CreateBlastDebris(const EffectContext& context, const Vector3& position);
@@ -26,3 +28,5 @@ void UpdateExhaustTrail(EffectGroup& group, float dt, const Vector3& ownerPositi
 
 // Runs the update of the group's kind (the trail's owner stays where it was).
 void UpdateEffectGroup(EffectGroup& group, float dt, const MotionFrame& camera, const EffectContext& context);
+
+} // namespace kollo2

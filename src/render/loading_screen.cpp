@@ -2,6 +2,8 @@
 
 #include "render/screen_image.h"
 
+namespace kollo2 {
+
 void DrawLoadingScreen(Device* device, TextureCache& imageCache, const std::string& picture, float progress,
                        ScreenScale scale)
 {
@@ -27,3 +29,5 @@ void DrawLoadingScreen(Device* device, TextureCache& imageCache, const std::stri
     device->EndScene();
     device->Present();
 }
+
+} // namespace kollo2

@@ -4,6 +4,8 @@
 #include "render/texture_file.h"
 #include "render/xfile_reader.h"
 
+namespace kollo2 {
+
 std::shared_ptr<const LoadedMesh> MeshCache::Find(const std::string& name) const
 {
     for (const auto& entry : entries_)
@@ -55,3 +57,5 @@ void AttachMesh(Device& device, MeshCache& cache, XMesh& object, const std::stri
 }
 
 void ReleaseMeshCache(MeshCache& cache) { cache.Clear(); }
+
+} // namespace kollo2

@@ -8,6 +8,8 @@
 #include "platform/device.h"
 #include "render/xmesh.h"
 
+namespace kollo2 {
+
 class MeshCache {
 public:
     static constexpr int Capacity = 40;
@@ -36,3 +38,5 @@ std::shared_ptr<const LoadedMesh> LoadMesh(Device& device, const std::string& fo
 void AttachMesh(Device& device, MeshCache& cache, XMesh& object, const std::string& name);
 
 void ReleaseMeshCache(MeshCache& cache);
+
+} // namespace kollo2

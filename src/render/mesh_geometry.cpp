@@ -4,6 +4,8 @@
 
 #include "core/vector3.h"
 
+namespace kollo2 {
+
 namespace {
 Vector3 PositionOf(const MeshVertex& v) { return {v.x, v.y, v.z}; }
 } // namespace
@@ -55,3 +57,5 @@ void ComputeVertexNormals(std::vector<MeshVertex>& vertices, const std::vector<s
         vertices[i].nz = n.z;
     }
 }
+
+} // namespace kollo2

@@ -8,6 +8,8 @@
 #include "platform/device.h"
 #include "render/xfile_reader.h"
 
+namespace kollo2 {
+
 struct MeshGeometry {
     std::vector<MeshVertex> vertices;
     // One triangle list per material (subset), in material order.
@@ -19,3 +21,5 @@ MeshGeometry BuildMeshGeometry(const XFileData& data);
 // Each vertex normal is the normalised sum of the unit normals of the triangles
 // that use it; a vertex no triangle uses keeps a zero normal.
 void ComputeVertexNormals(std::vector<MeshVertex>& vertices, const std::vector<std::vector<uint32_t>>& subsets);
+
+} // namespace kollo2

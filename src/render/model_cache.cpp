@@ -6,6 +6,8 @@
 
 #include "platform/fatal_error.h"
 
+namespace kollo2 {
+
 namespace {
 
 // A model that cannot be used ends the game the way a missing one does.
@@ -132,3 +134,5 @@ std::unique_ptr<ModelFile> ReadModelFiles(const std::string& folder, const std::
         RefuseModelFile(failedFile, reason);
     return file;
 }
+
+} // namespace kollo2

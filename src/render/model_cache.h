@@ -11,6 +11,8 @@
 #include "render/studio_check.h"
 #include "render/studio_layout.h"
 
+namespace kollo2 {
+
 class Device;
 class TextureCache;
 
@@ -65,3 +67,5 @@ std::unique_ptr<ModelFile> TryReadModelFiles(const std::string& folder, const st
 // The companion names: "gg.mdl" gives "ggT.mdl" and, for group 1, "gg01.mdl".
 std::string TextureCompanionName(const std::string& name);
 std::string GroupFileName(const std::string& name, int group);
+
+} // namespace kollo2

@@ -4,6 +4,8 @@
 #include "render/model_cache.h"
 #include "render/texture_cache.h"
 
+namespace kollo2 {
+
 namespace {
 
 void RegisterImageTextures(Device& device, TextureCache& modelTextures, ModelImage textureImage)
@@ -38,3 +40,5 @@ void AnimatedModel::Initialise(Device& device, ModelCache& cache, TextureCache& 
     int index = LoadModelFile(cache, device, modelTextures, name);
     Initialise(device, cache.Entry(index), x, y, z);
 }
+
+} // namespace kollo2

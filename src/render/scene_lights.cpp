@@ -1,5 +1,7 @@
 #include "render/scene_lights.h"
 
+namespace kollo2 {
+
 Light InitLightRecord(LightType type, float x, float y, float z)
 {
     Light light;
@@ -83,3 +85,5 @@ void SceneLights::AddBlastFlash(Device& device, const Vector3& position)
     if (lights_.size() >= 7)
         lights_[4]->alive = false;
 }
+
+} // namespace kollo2

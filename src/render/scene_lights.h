@@ -9,6 +9,8 @@
 #include "core/countdown.h"
 #include "platform/device.h"
 
+namespace kollo2 {
+
 struct DynamicLight;
 using LightCallback = std::function<void(float dt, DynamicLight& light)>;
 
@@ -45,3 +47,5 @@ public:
 private:
     std::vector<std::unique_ptr<DynamicLight>> lights_;
 };
+
+} // namespace kollo2

@@ -2,6 +2,8 @@
 
 #include "render/screen_color.h"
 
+namespace kollo2 {
+
 void CreateScreenImage(Device& device, TextureCache& imageCache, ScreenImage& image, float x, float depth, float y,
                        float halfWidth, float halfHeight, const std::string& name, const ScreenImageLook& look)
 {
@@ -61,3 +63,5 @@ void DrawScreenImage(Device& device, const TextureCache& imageCache, const Scree
     device.SetState(RenderState::ZWriteEnable, true);
     device.SetState(RenderState::ZEnable, true);
 }
+
+} // namespace kollo2

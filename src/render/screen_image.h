@@ -7,6 +7,8 @@
 #include "render/screen_scale.h"
 #include "render/texture_cache.h"
 
+namespace kollo2 {
+
 struct ScreenImage {
     float halfWidth = 0.0f, halfHeight = 0.0f;
     float x = 0.0f, depth = 0.0f, y = 0.0f;
@@ -34,3 +36,5 @@ void CreateScreenImage(Device& device, TextureCache& imageCache, ScreenImage& im
                        float halfWidth, float halfHeight, const std::string& name, const ScreenImageLook& look);
 
 void DrawScreenImage(Device& device, const TextureCache& imageCache, const ScreenImage& image, ScreenScale scale);
+
+} // namespace kollo2

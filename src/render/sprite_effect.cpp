@@ -4,6 +4,8 @@
 
 #include "render/screen_color.h"
 
+namespace kollo2 {
+
 namespace {
 constexpr float kSmallestHalfSize = 0.01f;
 
@@ -141,3 +143,5 @@ void DrawSpriteOriented(const SpriteEffect& sprite, Device& device, const Textur
     device.SetState(RenderState::AlphaFunc, CompareFunc::GreaterEqual);
     BindAndDraw(sprite, sprite.motion.secondAxis, sprite.motion.thirdAxis, device, sprites, lastTextureName);
 }
+
+} // namespace kollo2

@@ -7,10 +7,12 @@
 #include <string>
 #include <vector>
 
-#include "actors/motion_frame.h"
+#include "core/motion_frame.h"
 #include "core/countdown.h"
 #include "platform/device.h"
 #include "render/texture_cache.h"
+
+namespace kollo2 {
 
 struct SpriteParams {
     Vector3 position;
@@ -75,3 +77,5 @@ void DrawSpriteOriented(const SpriteEffect& sprite, Device& device, const Textur
 // The four corners in strip order with their texture coordinates, U and V
 // being the two axes that span the quad.
 std::array<WorldVertex, 4> SpriteQuad(const SpriteEffect& sprite, const Vector3& u, const Vector3& v);
+
+} // namespace kollo2

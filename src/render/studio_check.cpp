@@ -5,6 +5,8 @@
 
 #include "render/studio_stream.h"
 
+namespace kollo2 {
+
 namespace studio {
 namespace {
 
@@ -301,3 +303,5 @@ std::string CheckModel(const ModelImages& images, ModelSizes& sizes)
 }
 
 } // namespace studio
+
+} // namespace kollo2

@@ -6,6 +6,8 @@
 
 #include "render/studio_layout.h"
 
+namespace kollo2 {
+
 namespace studio {
 
 // What drawing needs to size its buffers for one model.
@@ -22,3 +24,5 @@ std::string CheckGroupCount(ModelImage main);
 std::string CheckModel(const ModelImages& images, ModelSizes& sizes);
 
 } // namespace studio
+
+} // namespace kollo2

@@ -12,6 +12,8 @@
 
 #include "core/vector3.h"
 
+namespace kollo2 {
+
 static_assert(std::endian::native == std::endian::little, "model files are little-endian");
 
 using ModelImage = std::span<const uint8_t>;
@@ -233,3 +235,5 @@ inline Attachment AttachmentAt(ModelImage image, int i)
 }
 
 } // namespace studio
+
+} // namespace kollo2

@@ -4,6 +4,8 @@
 
 #include "render/studio_layout.h"
 
+namespace kollo2 {
+
 namespace studio {
 
 Vector3 BoneLightVector(const BoneMatrix& boneTransform) { return InverseRotate(boneTransform, LightDirection); }
@@ -27,3 +29,5 @@ Vector3 LightValue(const Vector3& normal, const Vector3& boneLight, int32_t text
 }
 
 } // namespace studio
+
+} // namespace kollo2

@@ -7,6 +7,8 @@
 #include "core/vector3.h"
 #include "render/studio_math.h"
 
+namespace kollo2 {
+
 namespace studio {
 
 constexpr float AmbientLight = 32.0f;
@@ -20,3 +22,5 @@ Vector3 BoneLightVector(const BoneMatrix& boneTransform);
 Vector3 LightValue(const Vector3& normal, const Vector3& boneLight, int32_t textureFlags);
 
 } // namespace studio
+
+} // namespace kollo2

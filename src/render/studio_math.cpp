@@ -3,6 +3,8 @@
 #include <cmath>
 #include <numbers>
 
+namespace kollo2 {
+
 namespace studio {
 
 Quaternion AnglesToQuaternion(const Vector3& angles)
@@ -87,3 +89,5 @@ Vector3 InverseRotate(const BoneMatrix& m, const Vector3& v)
 }
 
 } // namespace studio
+
+} // namespace kollo2

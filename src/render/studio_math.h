@@ -3,6 +3,8 @@
 // a point as matrix x column vector plus the fourth column.
 #include "core/vector3.h"
 
+namespace kollo2 {
+
 namespace studio {
 
 struct Quaternion {
@@ -25,3 +27,5 @@ Vector3 TransformPoint(const BoneMatrix& m, const Vector3& v);
 Vector3 InverseRotate(const BoneMatrix& m, const Vector3& v);
 
 } // namespace studio
+
+} // namespace kollo2

@@ -6,6 +6,8 @@
 #include "render/animated_model.h"
 #include "render/studio_stream.h"
 
+namespace kollo2 {
+
 namespace studio {
 
 PoseWorkspace& SharedPoseWorkspace()
@@ -228,3 +230,5 @@ void PoseModel(AnimatedModel& model, PoseWorkspace& ws)
             TransformPoint(ws.boneTransforms[static_cast<size_t>(attachment.Bone())], attachment.Origin());
     }
 }
+
+} // namespace kollo2

@@ -9,6 +9,8 @@
 #include "render/studio_layout.h"
 #include "render/studio_math.h"
 
+namespace kollo2 {
+
 class AnimatedModel;
 
 namespace studio {
@@ -38,3 +40,5 @@ AnimationBlock LocateAnimation(const ModelImages& images, int sequence);
 // Fills the workspace's bone transforms and the model's adjustments and
 // attachments for the current sequence and frame.
 void PoseModel(AnimatedModel& model, studio::PoseWorkspace& workspace);
+
+} // namespace kollo2

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+namespace kollo2 {
+
 namespace studio {
 
 bool FindRun(const uint8_t* stream, int64_t cells, int64_t frame, RunPosition& out)
@@ -72,3 +74,5 @@ bool StreamReadable(const uint8_t* stream, int64_t cells, int64_t lastFrame, boo
 }
 
 } // namespace studio
+
+} // namespace kollo2

@@ -8,6 +8,8 @@
 
 #include "render/studio_layout.h"
 
+namespace kollo2 {
+
 namespace studio {
 
 // The run that holds a frame, and the frame's place in it.
@@ -39,3 +41,5 @@ bool StreamReadable(const uint8_t* stream, int64_t cells, int64_t lastFrame, boo
 inline int16_t CellValue(const uint8_t* stream, int64_t index) { return ReadShort(stream + 2 * index); }
 
 } // namespace studio
+
+} // namespace kollo2

@@ -3,6 +3,8 @@
 // the corner order the model compiler's winding expects.
 #include <cstddef>
 
+namespace kollo2 {
+
 namespace studio {
 
 // Appends the n - 2 triangles of a strip of n vertices: first the even
@@ -42,3 +44,5 @@ int AppendFan(const V* v, int n, V* out)
 }
 
 } // namespace studio
+
+} // namespace kollo2

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+namespace kollo2 {
+
 TextureCache::TextureCache(int slotCount, std::string folder) : slotCount_(slotCount), folder_(std::move(folder))
 {
 }
@@ -70,3 +72,5 @@ void ReleaseAllTextures(TextureCaches& caches)
     ReleaseTextures(caches.interface);
     ReleaseTextures(caches.image);
 }
+
+} // namespace kollo2

@@ -9,6 +9,8 @@
 #include "platform/device.h"
 #include "render/texture_file.h"
 
+namespace kollo2 {
+
 class TextureCache { // one type, four instances (TextureCaches)
 public:
     TextureCache(int slotCount, std::string folder);
@@ -62,3 +64,5 @@ struct TextureCaches {
 };
 
 void ReleaseAllTextures(TextureCaches& caches);
+
+} // namespace kollo2

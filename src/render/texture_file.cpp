@@ -2,6 +2,8 @@
 
 #include "platform/image_decode.h"
 
+namespace kollo2 {
+
 std::unique_ptr<Texture> LoadTextureFile(Device& device, const std::string& path, int mipLevels,
                                          TextureFormat format)
 {
@@ -14,3 +16,5 @@ std::unique_ptr<Texture> LoadTextureFile(Device& device, const std::string& path
     }
     return device.CreateTexture(image, mipLevels);
 }
+
+} // namespace kollo2

@@ -6,6 +6,8 @@
 
 #include "platform/device.h"
 
+namespace kollo2 {
+
 enum class TextureFormat {
     FromFile, // keep the file's own channels
     R8G8B8,   // no alpha: every texel opaque
@@ -16,3 +18,5 @@ enum class TextureFormat {
 // be decoded or the device refuses it.
 std::unique_ptr<Texture> LoadTextureFile(Device& device, const std::string& path, int mipLevels,
                                          TextureFormat format = TextureFormat::FromFile);
+
+} // namespace kollo2

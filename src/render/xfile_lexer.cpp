@@ -3,6 +3,8 @@
 #include <charconv>
 #include <cstring>
 
+namespace kollo2 {
+
 namespace {
 // Binary token codes.
 enum : uint16_t {
@@ -233,3 +235,5 @@ XLexer::Token XLexer::ScanBinary()
         return Fail("unknown binary token");
     }
 }
+
+} // namespace kollo2

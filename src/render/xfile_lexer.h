@@ -6,6 +6,8 @@
 #include <cstdint>
 #include <string>
 
+namespace kollo2 {
+
 enum class XToken {
     End,        // no more data
     Error,      // malformed data; see XLexer::Error
@@ -66,3 +68,5 @@ private:
     double number_ = 0.0;
     std::string error_;
 };
+
+} // namespace kollo2

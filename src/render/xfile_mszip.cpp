@@ -4,6 +4,8 @@
 
 #include <algorithm>
 
+namespace kollo2 {
+
 namespace {
 constexpr size_t kBlockSize = 32768;
 
@@ -75,3 +77,5 @@ bool InflateMsZip(const uint8_t* body, size_t size, std::vector<uint8_t>& out, s
     }
     return true;
 }
+
+} // namespace kollo2

@@ -6,6 +6,10 @@
 #include <string>
 #include <vector>
 
+namespace kollo2 {
+
 // body: everything after the 16-byte file header. False with a message when
 // the blocks are damaged.
 bool InflateMsZip(const uint8_t* body, size_t size, std::vector<uint8_t>& out, std::string& error);
+
+} // namespace kollo2

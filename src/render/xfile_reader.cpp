@@ -11,6 +11,8 @@
 #include "render/xfile_lexer.h"
 #include "render/xfile_mszip.h"
 
+namespace kollo2 {
+
 namespace {
 // Frames nest only a few levels in real files; the cap keeps a hostile file
 // from exhausting the stack.
@@ -431,3 +433,5 @@ bool ReadXFile(const std::string& path, XFileData& data, std::string& error)
     std::vector<uint8_t> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
     return ReadXFileBytes(bytes.data(), bytes.size(), data, error);
 }
+
+} // namespace kollo2

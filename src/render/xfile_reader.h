@@ -11,6 +11,8 @@
 #include "core/vector3.h"
 #include "platform/device.h"
 
+namespace kollo2 {
+
 struct XMaterialRecord {
     ColorValue diffuse{1.0f, 1.0f, 1.0f, 1.0f};
     float power = 0.0f;
@@ -31,3 +33,5 @@ struct XFileData {
 
 bool ReadXFile(const std::string& path, XFileData& data, std::string& error);
 bool ReadXFileBytes(const uint8_t* bytes, size_t size, XFileData& data, std::string& error);
+
+} // namespace kollo2

@@ -1,5 +1,7 @@
 #include "render/xmesh.h"
 
+namespace kollo2 {
+
 Matrix4 MeshWorldMatrix(const XMesh& object)
 {
     const MotionFrame& m = object.motion;
@@ -64,3 +66,5 @@ void DrawMesh(Device& device, const XMesh& object, std::string& lastTextureName)
     device.SetTransform(TransformType::World, Matrix4::Identity());
     device.SetMaterial(WhiteMaterial());
 }
+
+} // namespace kollo2

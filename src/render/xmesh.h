@@ -6,11 +6,13 @@
 #include <string>
 #include <vector>
 
-#include "actors/motion_frame.h"
+#include "core/motion_frame.h"
 #include "core/countdown.h"
 #include "core/matrix.h"
 #include "platform/device.h"
 #include "render/mesh_geometry.h"
+
+namespace kollo2 {
 
 // One loaded X file, shared by its mesh-cache entry and every object drawn
 // with it.
@@ -42,3 +44,5 @@ Matrix4 MeshWorldMatrix(const XMesh& object);
 // Draws every subset with its texture and the game's one mesh material;
 // lastTextureName records each subset's texture file name.
 void DrawMesh(Device& device, const XMesh& object, std::string& lastTextureName);
+
+} // namespace kollo2

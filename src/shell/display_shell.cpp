@@ -3,6 +3,8 @@
 #include <cstdio>
 #include <fstream>
 
+namespace kollo2 {
+
 DisplayShell* DisplayShell::instance_ = nullptr;
 
 DisplayShell::DisplayShell(ShellPlatform& platform)
@@ -204,3 +206,5 @@ std::string FindMediaFile(const std::string& name, bool* found)
         *found = opened;
     return name;
 }
+
+} // namespace kollo2

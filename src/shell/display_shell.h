@@ -7,6 +7,8 @@
 #include "shell/error_box.h"
 #include "shell/shell_timer.h"
 
+namespace kollo2 {
+
 class DisplayShell {
 public:
     explicit DisplayShell(ShellPlatform& platform);
@@ -85,3 +87,5 @@ private:
 // folder of the original platform does not exist here.) found tells whether
 // the file could be opened.
 std::string FindMediaFile(const std::string& name, bool* found = nullptr);
+
+} // namespace kollo2

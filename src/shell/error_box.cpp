@@ -1,5 +1,7 @@
 #include "shell/error_box.h"
 
+namespace kollo2 {
+
 namespace {
 const char* KindText(ResultCode kind)
 {
@@ -47,3 +49,5 @@ std::string ErrorBoxText(ResultCode kind, ErrorSeverity severity)
         text.resize(511);
     return text;
 }
+
+} // namespace kollo2

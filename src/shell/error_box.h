@@ -1,6 +1,8 @@
 #pragma once
 #include <string>
 
+namespace kollo2 {
+
 // Result codes of the shell and its hooks: negative means failure.
 using ResultCode = int;
 constexpr ResultCode ResultOk = 0;
@@ -26,3 +28,5 @@ enum class ErrorSeverity { Fatal, Warning };
 
 // The whole text of the error box: the kind's message and the severity's tail.
 std::string ErrorBoxText(ResultCode kind, ErrorSeverity severity);
+
+} // namespace kollo2

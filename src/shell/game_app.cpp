@@ -4,11 +4,13 @@
 
 #include "core/random.h"
 #include "actors/lights_file.h"
-#include "menus/options_file.h"
+#include "saves/options_file.h"
 #include "platform/user_folder.h"
 #include "render/brightness.h"
 #include "render/effect_catalogue.h"
 #include "render/loading_screen.h"
+
+namespace kollo2 {
 
 GameApp::GameApp(ShellPlatform& platform) : DisplayShell(platform), input(platform.Input())
 {
@@ -244,3 +246,5 @@ void GameApp::ShowMainMenu()
     GameMode = ModeMenu;
     ScreenId = MainMenu;
 }
+
+} // namespace kollo2

@@ -4,11 +4,11 @@
 #include <string>
 
 #include "actors/catalogue.h"
-#include "actors/motion_frame.h"
+#include "core/motion_frame.h"
 #include "audio/music_player.h"
 #include "audio/sound_bank.h"
 #include "game/level_grid.h"
-#include "menus/game_options.h"
+#include "saves/game_options.h"
 #include "platform/audio_mixer.h"
 #include "platform/audio_output.h"
 #include "render/bitmap_font.h"
@@ -19,7 +19,9 @@
 #include "render/texture_cache.h"
 #include "shell/display_shell.h"
 #include "shell/game_timers.h"
-#include "shell/input.h"
+#include "platform/game_input.h"
+
+namespace kollo2 {
 
 enum GameModeValue { ModePlay = 0, ModeMenu = 1 };
 
@@ -131,3 +133,5 @@ private:
     void DrawPlayScene() {}
     void MenuDraw() {}
 };
+
+} // namespace kollo2

@@ -3,6 +3,8 @@
 
 #include "core/countdown.h"
 
+namespace kollo2 {
+
 // The roles of the game's 20 countdowns; the other indices tick unused.
 enum GameTimerIndex {
     BonusTick = 1,
@@ -21,3 +23,5 @@ enum GameTimerIndex {
 };
 
 using GameTimerArray = std::array<Countdown, 20>;
+
+} // namespace kollo2

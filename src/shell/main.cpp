@@ -8,11 +8,13 @@
 #include <string>
 
 #include "dialogs/start_dialog.h"
-#include "menus/options_file.h"
+#include "saves/options_file.h"
 #include "platform/fatal_error.h"
 #include "platform/sdl_shell_platform.h"
 #include "platform/user_folder.h"
 #include "shell/game_app.h"
+
+using namespace kollo2;
 
 namespace {
 // The game data folder: beside the program when built, under share/kollo2

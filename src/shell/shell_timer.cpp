@@ -1,5 +1,7 @@
 #include "shell/shell_timer.h"
 
+namespace kollo2 {
+
 ShellTimer::ShellTimer(Counter counter, uint64_t frequency) : counter_(std::move(counter)), frequency_(frequency)
 {
     // Start counting from creation, so the first frame's elapsed time is not
@@ -45,3 +47,5 @@ double ShellTimer::operator()(TimerCommand command)
     }
     return -1.0;
 }
+
+} // namespace kollo2

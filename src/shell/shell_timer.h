@@ -2,6 +2,8 @@
 #include <cstdint>
 #include <functional>
 
+namespace kollo2 {
+
 enum class TimerCommand { Reset, Start, Stop, Advance, Absolute, AppTime, Elapsed };
 
 // The frame clock: application time and the time between frames, from a
@@ -22,3 +24,5 @@ private:
     uint64_t stop_ = 0; // 0 while running
     uint64_t lastElapsed_ = 0;
 };
+
+} // namespace kollo2

@@ -4,6 +4,8 @@
 
 #include "actors/catalogue.h"
 
+using namespace kollo2;
+
 namespace {
 const std::string Folder = std::string(FIXTURES_DIR) + "/actors/catalogue";
 

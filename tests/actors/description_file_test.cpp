@@ -6,6 +6,8 @@
 
 #include "actors/description_file.h"
 
+using namespace kollo2;
+
 namespace {
 using Table = std::map<std::string, std::string>;
 

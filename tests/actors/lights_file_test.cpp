@@ -7,6 +7,8 @@
 #include "platform/recording_device.h"
 #include "render/scene_lights.h"
 
+using namespace kollo2;
+
 namespace {
 std::string Fixture(const std::string& name) { return std::string(FIXTURES_DIR) + "/actors/lights/" + name; }
 

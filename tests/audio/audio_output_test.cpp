@@ -8,6 +8,8 @@
 #include "platform/audio_output.h"
 #include "platform/audio_silent_device.h"
 
+using namespace kollo2;
+
 namespace {
 using namespace std::chrono_literals;
 

@@ -3,6 +3,7 @@
 #include <fstream>
 #include <unistd.h>
 
+
 namespace audio_test {
 
 void Put16(Bytes& b, uint32_t v)

@@ -3,6 +3,8 @@
 #include "audio/midi_file.h"
 #include "audio_test_files.h"
 
+using namespace kollo2;
+
 using namespace audio_test;
 
 namespace {

@@ -5,6 +5,8 @@
 #include "platform/audio_gain.h"
 #include "platform/audio_mixer.h"
 
+using namespace kollo2;
+
 namespace {
 struct GainCase {
     int volume;

@@ -7,6 +7,8 @@
 #include "core/random.h"
 #include "platform/audio_gain.h"
 
+using namespace kollo2;
+
 using namespace audio_test;
 
 namespace {

@@ -10,6 +10,8 @@
 #include "audio_test_files.h"
 #include "platform/audio_gain.h"
 
+using namespace kollo2;
+
 using namespace audio_test;
 
 namespace {

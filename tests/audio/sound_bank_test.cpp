@@ -6,6 +6,8 @@
 #include "audio_test_files.h"
 #include "core/random.h"
 
+using namespace kollo2;
+
 using namespace audio_test;
 
 namespace {

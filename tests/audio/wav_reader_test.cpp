@@ -4,6 +4,8 @@
 #include "audio_test_files.h"
 #include "platform/audio_convert.h"
 
+using namespace kollo2;
+
 using namespace audio_test;
 
 namespace {

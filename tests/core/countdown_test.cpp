@@ -2,6 +2,8 @@
 
 #include "core/countdown.h"
 
+using namespace kollo2;
+
 namespace {
 struct TickCase {
     const char* name;

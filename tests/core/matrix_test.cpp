@@ -4,6 +4,8 @@
 
 #include "core/matrix.h"
 
+using namespace kollo2;
+
 namespace {
 void ExpectNear(const Vector3& a, const Vector3& b, float tolerance = 1e-4f)
 {

@@ -4,6 +4,8 @@
 #include "core/random.h"
 #include "core/vector3.h"
 
+using namespace kollo2;
+
 namespace {
 TEST(GameRandom, FollowsTheClassicRandSequence)
 {

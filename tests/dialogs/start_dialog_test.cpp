@@ -11,7 +11,9 @@
 
 #include "dialogs/more_games.h"
 #include "dialogs/start_dialog.h"
-#include "menus/options_file.h"
+#include "saves/options_file.h"
+
+using namespace kollo2;
 
 namespace {
 struct ClickOn {

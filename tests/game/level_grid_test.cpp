@@ -6,6 +6,8 @@
 
 #include "game/level_grid.h"
 
+using namespace kollo2;
+
 namespace {
 std::string WriteMap(const std::string& name, const std::string& text)
 {

@@ -10,6 +10,8 @@
 
 #include "platform/recording_device.h"
 
+using namespace kollo2;
+
 namespace {
 using Names = std::vector<std::string>;
 const std::string kFixtures = FIXTURES_DIR "/widgets";

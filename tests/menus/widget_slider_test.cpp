@@ -6,6 +6,8 @@
 
 #include "widget_test_bench.h"
 
+using namespace kollo2;
+
 namespace {
 int callbackRuns = 0;
 float reportedValue = -1.0f;

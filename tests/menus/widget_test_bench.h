@@ -7,7 +7,9 @@
 #include "audio/sound_bank.h"
 #include "menus/widget_context.h"
 #include "platform/recording_device.h"
-#include "shell/fake_platform.h"
+#include "support/fake_platform.h"
+
+namespace kollo2 {
 
 inline const std::string kWidgetFixtures = FIXTURES_DIR "/widgets";
 
@@ -39,3 +41,5 @@ struct WidgetTestBench {
     // The texture the interface cache holds for a picture.
     const Texture* Picture(const std::string& name) const { return TextureFor(textures.interface, name); }
 };
+
+} // namespace kollo2

@@ -7,6 +7,8 @@
 #include "platform/virtual_keys.h"
 #include "widget_test_bench.h"
 
+using namespace kollo2;
+
 namespace {
 class TextBoxTest : public testing::Test {
 protected:

@@ -4,6 +4,8 @@
 
 #include "platform/recording_device.h"
 
+using namespace kollo2;
+
 namespace {
 const std::string kRender = FIXTURES_DIR "/render";
 

@@ -6,6 +6,8 @@
 #include "platform/recording_device.h"
 #include "render/effect_catalogue.h"
 
+using namespace kollo2;
+
 namespace {
 const std::string kRender = FIXTURES_DIR "/render";
 

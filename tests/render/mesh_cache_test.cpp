@@ -7,6 +7,8 @@
 #include "platform/message_box.h"
 #include "platform/recording_device.h"
 
+using namespace kollo2;
+
 namespace {
 const std::string kRender = FIXTURES_DIR "/render";
 

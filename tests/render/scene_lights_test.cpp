@@ -5,6 +5,8 @@
 #include "platform/recording_device.h"
 #include "render/scene_lights.h"
 
+using namespace kollo2;
+
 namespace {
 Light StaticLight(float x) { return InitLightRecord(LightType::Directional, x, 100, 0); }
 

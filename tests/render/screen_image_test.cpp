@@ -8,6 +8,8 @@
 #include "render/brightness.h"
 #include "render/loading_screen.h"
 
+using namespace kollo2;
+
 namespace {
 const std::string kRender = FIXTURES_DIR "/render";
 

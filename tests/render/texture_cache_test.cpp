@@ -7,6 +7,8 @@
 #include "platform/image_decode.h"
 #include "platform/recording_device.h"
 
+using namespace kollo2;
+
 namespace {
 const std::string kFolder = FIXTURES_DIR "/render";
 

@@ -6,6 +6,8 @@
 #include <fstream>
 #include <iterator>
 
+using namespace kollo2;
+
 namespace {
 const std::string kConformance = FIXTURES_DIR "/conformance/x/";
 const std::string kRender = FIXTURES_DIR "/render/";

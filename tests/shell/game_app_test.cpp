@@ -1,10 +1,12 @@
 #include <gtest/gtest.h>
 
-#include "fake_platform.h"
+#include "support/fake_platform.h"
 #include <algorithm>
 #include <filesystem>
 
 #include "shell/game_app.h"
+
+using namespace kollo2;
 
 namespace {
 // The game runs in its data folder, as the real program does.

@@ -2,6 +2,8 @@
 
 #include "shell/shell_timer.h"
 
+using namespace kollo2;
+
 namespace {
 struct Clock {
     uint64_t ticks = 5000; // the counter's epoch is not the timer's

@@ -2,6 +2,7 @@
 // folder as it stands.
 #include "generator.h"
 
+
 namespace {
 void CopyContent(const BuildContext& context)
 {

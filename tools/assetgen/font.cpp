@@ -9,6 +9,7 @@
 #include "generator.h"
 #include "kit/typeface.h"
 
+
 namespace {
 constexpr float kPixelHeight = 33.0f;
 constexpr float kPenStart = 1.0f; // keeps left-hanging strokes (j, comma) inside the cell

@@ -7,6 +7,7 @@
 
 #include "generator.h"
 
+
 namespace {
 std::vector<Generator>& Registry()
 {

@@ -6,6 +6,8 @@
 #include "actors/catalogue.h"
 #include "inspector.h"
 
+using namespace kollo2;
+
 namespace {
 std::ostream& operator<<(std::ostream& out, const Vector3& v)
 {

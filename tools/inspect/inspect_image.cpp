@@ -2,6 +2,8 @@
 #include "inspector.h"
 #include "platform/image_decode.h"
 
+using namespace kollo2;
+
 namespace {
 bool AcceptsImage(const std::string& path, const std::vector<uint8_t>&)
 {

@@ -6,6 +6,8 @@
 #include "inspector.h"
 #include "menus/image_list.h"
 
+using namespace kollo2;
+
 namespace {
 void PrintList(std::ostream& out, const char* title, const std::vector<std::string>& names)
 {

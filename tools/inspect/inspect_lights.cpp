@@ -5,6 +5,8 @@
 #include "actors/lights_file.h"
 #include "inspector.h"
 
+using namespace kollo2;
+
 namespace {
 std::ostream& operator<<(std::ostream& out, const ColorValue& c)
 {

@@ -5,6 +5,8 @@
 #include "game/level_grid.h"
 #include "inspector.h"
 
+using namespace kollo2;
+
 namespace {
 bool AcceptsMap(const std::string& path, const std::vector<uint8_t>&)
 {

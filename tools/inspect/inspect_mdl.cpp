@@ -6,6 +6,8 @@
 #include "render/model_cache.h"
 #include "render/studio_layout.h"
 
+using namespace kollo2;
+
 namespace {
 
 using namespace studio;

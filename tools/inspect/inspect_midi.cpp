@@ -3,6 +3,8 @@
 #include "audio/midi_file.h"
 #include "inspector.h"
 
+using namespace kollo2;
+
 namespace {
 bool AcceptsMidi(const std::string& path, const std::vector<uint8_t>& head)
 {

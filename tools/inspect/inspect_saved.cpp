@@ -3,10 +3,12 @@
 #include <cstdio>
 
 #include "inspector.h"
-#include "menus/options_file.h"
-#include "menus/save_file.h"
-#include "menus/saved_text_file.h"
-#include "menus/score_table.h"
+#include "saves/options_file.h"
+#include "saves/save_file.h"
+#include "saves/saved_text_file.h"
+#include "saves/score_table.h"
+
+using namespace kollo2;
 
 namespace {
 bool AcceptsSaved(const std::string& path, const std::vector<uint8_t>&) { return HasExtension(path, ".dat"); }

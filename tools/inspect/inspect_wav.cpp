@@ -3,6 +3,8 @@
 #include "audio/wav_reader.h"
 #include "inspector.h"
 
+using namespace kollo2;
+
 namespace {
 bool AcceptsWav(const std::string& path, const std::vector<uint8_t>& head)
 {

@@ -4,6 +4,8 @@
 #include "inspector.h"
 #include "render/xfile_reader.h"
 
+using namespace kollo2;
+
 namespace {
 bool AcceptsX(const std::string& path, const std::vector<uint8_t>& head)
 {

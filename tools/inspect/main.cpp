@@ -5,6 +5,7 @@
 
 #include "inspector.h"
 
+
 namespace {
 std::vector<Inspector>& Registry()
 {

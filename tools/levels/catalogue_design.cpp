@@ -2,6 +2,7 @@
 
 #include <sstream>
 
+
 namespace {
 struct EnemySection {
     std::string section, comment, model;

@@ -10,6 +10,7 @@
 
 #include "level_loader.h"
 
+
 int main(int argc, char** argv)
 {
     if (argc < 2) {

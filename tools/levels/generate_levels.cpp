@@ -15,6 +15,7 @@
 #include "catalogue_design.h"
 #include "map_builder.h"
 
+
 namespace {
 void WriteText(const std::filesystem::path& path, const std::string& text)
 {

@@ -5,6 +5,8 @@
 #include "actors/catalogue.h"
 #include "game/level_grid.h"
 
+using namespace kollo2;
+
 namespace {
 // Which files a block kind draws with: a mesh of its own, sprite frames.
 bool DrawsMesh(int kind) { return kind == 0 || kind == 1 || kind == 2 || kind == 5 || kind == 6; }

@@ -4,6 +4,8 @@
 
 #include "platform/image_encode.h"
 
+using namespace kollo2;
+
 namespace {
 Rgb BlockColour(const BlockFacts& block, CellUse use)
 {

@@ -8,6 +8,7 @@
 #include <set>
 #include <sstream>
 
+
 namespace {
 struct Cell {
     int row, col;

@@ -8,6 +8,7 @@
 
 #include "catalogue_design.h"
 
+
 namespace {
 class Dice {
 public:

@@ -3,6 +3,8 @@
 #include "render/mesh_cache.h"
 #include "render/texture_cache.h"
 
+namespace kollo2 {
+
 void Block::Init(const BlockDescription&, float, float, float) {}
 
 void Block::Reset()
@@ -107,3 +109,5 @@ float CycleLift(float v)
         return (2.0f - v) * 40.0f;
     return 0.0f;
 }
+
+} // namespace kollo2

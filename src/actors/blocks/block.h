@@ -8,10 +8,12 @@
 
 #include "actors/block_description.h"
 #include "actors/blocks/block_world.h"
-#include "actors/motion_frame.h"
+#include "core/motion_frame.h"
 #include "render/animated_model.h"
 #include "render/sprite_effect.h"
 #include "render/xmesh.h"
+
+namespace kollo2 {
 
 // The repeat count blocks give their endless timers and sprites.
 inline constexpr int EndlessRepeats = 10000;
@@ -66,3 +68,5 @@ private:
 // Height above rest of a block driven by a 3 s endless countdown with value v:
 // at rest above 2 s, rising to 40 from 2 s to 1 s, falling back to 0 at 0 s.
 float CycleLift(float v);
+
+} // namespace kollo2

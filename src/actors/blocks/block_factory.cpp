@@ -11,6 +11,8 @@
 #include "actors/blocks/slow_floor_block.h"
 #include "core/grid.h"
 
+namespace kollo2 {
+
 std::unique_ptr<Block> MakeBlock(int kind, BlockWorld& world)
 {
     switch (kind) {
@@ -40,3 +42,5 @@ std::unique_ptr<Block> CreateBlock(BlockWorld& world, const BlockDescription& de
 }
 
 bool IsWalkedOn(int kind) { return kind >= 5 && kind <= 8; }
+
+} // namespace kollo2

@@ -4,6 +4,8 @@
 
 #include "actors/blocks/block.h"
 
+namespace kollo2 {
+
 // The block class of a description kind 0..8; any other kind gets the plain
 // Block, which shows nothing and keeps its cell.
 std::unique_ptr<Block> MakeBlock(int kind, BlockWorld& world);
@@ -15,3 +17,5 @@ std::unique_ptr<Block> CreateBlock(BlockWorld& world, const BlockDescription& de
 // Kinds 5 to 8 are walked on: level start frees their cells in LevelGrid.
 // Kinds 0 to 4 keep their cells taken.
 bool IsWalkedOn(int kind);
+
+} // namespace kollo2

@@ -3,6 +3,8 @@
 #include "actors/blocks/block.h"
 #include "render/texture_cache.h"
 
+namespace kollo2 {
+
 BlockTexture TextureOf(const BlockDescription& description)
 {
     return {description.textureName, description.textureExt, description.textureCount};
@@ -59,3 +61,5 @@ SpriteEffect FlatSprite(BlockWorld& world, const Vector3& position, const BlockT
     sprite.motion.TurnToward(sprite.motion.firstAxis, sprite.motion.position + Vector3{0.0f, 1.0f, 0.0f});
     return sprite;
 }
+
+} // namespace kollo2

@@ -9,6 +9,8 @@
 #include "actors/blocks/block_world.h"
 #include "render/sprite_effect.h"
 
+namespace kollo2 {
+
 struct BlockTexture {
     std::string name;      // base name of the numbered frames
     std::string extension; // "tga", "jpg"
@@ -35,3 +37,5 @@ std::vector<SpriteEffect> CrossingSprites(BlockWorld& world, const Vector3& posi
                                           const SpriteLook& look, bool depth);
 // One sprite of 35 x 35 lying flat at the position.
 SpriteEffect FlatSprite(BlockWorld& world, const Vector3& position, const BlockTexture& texture, bool depth);
+
+} // namespace kollo2

@@ -6,6 +6,8 @@
 #include "core/grid.h"
 #include "game/level_grid.h"
 
+namespace kollo2 {
+
 class AnimatedModel;
 class Device;
 class MeshCache;
@@ -56,3 +58,5 @@ public:
     // Hands a fire ball to GunProjectiles: the play update flies it and tests it against the hero.
     virtual void AddGunProjectile(const SpriteEffect& fireBall) = 0;
 };
+
+} // namespace kollo2

@@ -1,5 +1,7 @@
 #include "actors/blocks/cross_sprite_block.h"
 
+namespace kollo2 {
+
 void CrossSpriteBlock::Init(const BlockDescription& description, float x, float y, float z)
 {
     texture = TextureOf(description);
@@ -15,3 +17,5 @@ void CrossSpriteBlock::Rebuild()
     Block::Rebuild();
     effects = CrossingSprites(World(), frame.position, texture, PaintedLook, false);
 }
+
+} // namespace kollo2

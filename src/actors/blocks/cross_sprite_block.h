@@ -4,6 +4,8 @@
 #include "actors/blocks/block.h"
 #include "actors/blocks/block_sprites.h"
 
+namespace kollo2 {
+
 class CrossSpriteBlock : public Block {
 public:
     using Block::Block;
@@ -12,3 +14,5 @@ public:
 
     BlockTexture texture;
 };
+
+} // namespace kollo2

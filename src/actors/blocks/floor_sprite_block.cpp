@@ -1,5 +1,7 @@
 #include "actors/blocks/floor_sprite_block.h"
 
+namespace kollo2 {
+
 void FloorSpriteBlock::Init(const BlockDescription& description, float x, float y, float z)
 {
     Reset();
@@ -11,3 +13,5 @@ void FloorSpriteBlock::Init(const BlockDescription& description, float x, float 
 }
 
 void FloorSpriteBlock::Rebuild() { effects = {FlatSprite(World(), frame.position, texture, true)}; }
+
+} // namespace kollo2

@@ -4,6 +4,8 @@
 #include "actors/blocks/block.h"
 #include "actors/blocks/block_sprites.h"
 
+namespace kollo2 {
+
 class FloorSpriteBlock : public Block {
 public:
     using Block::Block;
@@ -13,3 +15,5 @@ public:
     BlockTexture texture;
     Vector3 scale; // the description's; the sprite keeps its own size
 };
+
+} // namespace kollo2

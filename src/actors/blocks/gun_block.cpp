@@ -5,6 +5,8 @@
 
 #include "render/texture_cache.h"
 
+namespace kollo2 {
+
 namespace {
 constexpr float kTurnRate = 2.0f; // radians per second
 constexpr float kFireBallSpeed = 400.0f;
@@ -120,3 +122,5 @@ void GunBlock::Fire()
     ball.motion.flightSpeed = kFireBallSpeed;
     world.AddGunProjectile(ball);
 }
+
+} // namespace kollo2

@@ -4,6 +4,8 @@
 // then shoots a fire ball down that lane or picks another lane.
 #include "actors/blocks/block.h"
 
+namespace kollo2 {
+
 class GunBlock : public Block {
 public:
     using Block::Block;
@@ -25,3 +27,5 @@ private:
 
 // Seconds between aim checks on a level: 0.42 on level 1, 0.25 on level 8.
 float GunFirePeriod(int levelNumber);
+
+} // namespace kollo2

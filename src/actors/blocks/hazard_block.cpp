@@ -2,6 +2,8 @@
 
 #include <cmath>
 
+namespace kollo2 {
+
 namespace {
 constexpr float kFlameHeight = 15.0f;
 constexpr float kPatrolSpeed = 50.0f;
@@ -87,3 +89,5 @@ void HazardBlock::Move(const Vector3& step)
     for (SpriteEffect& effect : effects)
         effect.motion.position += step;
 }
+
+} // namespace kollo2

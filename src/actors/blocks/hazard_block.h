@@ -5,6 +5,8 @@
 #include "actors/blocks/block_sprites.h"
 #include "actors/blocks/mesh_block.h"
 
+namespace kollo2 {
+
 class HazardBlock : public MeshBlock {
 public:
     using MeshBlock::MeshBlock;
@@ -23,3 +25,5 @@ private:
     void Travel(float dt);
     void Move(const Vector3& step);
 };
+
+} // namespace kollo2

@@ -1,5 +1,7 @@
 #include "actors/blocks/mesh_block.h"
 
+namespace kollo2 {
+
 void MeshBlock::Init(const BlockDescription& description, float x, float y, float z)
 {
     Reset();
@@ -8,3 +10,5 @@ void MeshBlock::Init(const BlockDescription& description, float x, float y, floa
     kind = description.kind;
     breakable = description.breakable;
 }
+
+} // namespace kollo2

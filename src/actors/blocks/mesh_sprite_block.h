@@ -4,6 +4,8 @@
 #include "actors/blocks/block.h"
 #include "actors/blocks/block_sprites.h"
 
+namespace kollo2 {
+
 class MeshSpriteBlock : public Block {
 public:
     using Block::Block;
@@ -13,3 +15,5 @@ public:
 
     BlockTexture texture; // the mesh carries the description's scale
 };
+
+} // namespace kollo2

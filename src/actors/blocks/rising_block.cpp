@@ -1,5 +1,7 @@
 #include "actors/blocks/rising_block.h"
 
+namespace kollo2 {
+
 void RisingBlock::Init(const BlockDescription& description, float x, float y, float z)
 {
     MeshBlock::Init(description, x, y, z);
@@ -20,3 +22,5 @@ void RisingBlock::Update(float dt)
     if (v > 0.5f && v < 1.5f)
         HurtHeroOnCell();
 }
+
+} // namespace kollo2

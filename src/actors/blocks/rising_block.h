@@ -3,9 +3,13 @@
 // hero standing on them while they are high. Walked on.
 #include "actors/blocks/mesh_block.h"
 
+namespace kollo2 {
+
 class RisingBlock : public MeshBlock {
 public:
     using MeshBlock::MeshBlock;
     void Init(const BlockDescription& description, float x, float y, float z) override;
     void Update(float dt) override;
 };
+
+} // namespace kollo2

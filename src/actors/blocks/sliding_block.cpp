@@ -1,5 +1,7 @@
 #include "actors/blocks/sliding_block.h"
 
+namespace kollo2 {
+
 void SlidingBlock::Init(const BlockDescription& description, float x, float y, float z)
 {
     Reset();
@@ -19,3 +21,5 @@ void SlidingBlock::Update(float dt)
         countdown.Tick(dt);
     slab.motion.position = frame.position + slab.motion.secondAxis * CycleLift(slab.countdowns[0].value);
 }
+
+} // namespace kollo2

@@ -3,9 +3,13 @@
 // base's side axis. Always breakable.
 #include "actors/blocks/block.h"
 
+namespace kollo2 {
+
 class SlidingBlock : public Block {
 public:
     using Block::Block;
     void Init(const BlockDescription& description, float x, float y, float z) override;
     void Update(float dt) override;
 };
+
+} // namespace kollo2

@@ -2,6 +2,8 @@
 
 #include "render/texture_cache.h"
 
+namespace kollo2 {
+
 void SlowFloorBlock::Init(const BlockDescription& description, float x, float y, float z)
 {
     Reset();
@@ -56,3 +58,5 @@ void SlowFloorBlock::Slow(AnimatedModel& body, bool sprayTick, float spraySize)
     BlockWorld& world = World();
     world.AddEffect(CreateSprite(world.GetDevice(), world.Textures().sprite, spray));
 }
+
+} // namespace kollo2

@@ -4,6 +4,8 @@
 #include "actors/blocks/block.h"
 #include "actors/blocks/block_sprites.h"
 
+namespace kollo2 {
+
 class AnimatedModel;
 
 class SlowFloorBlock : public Block {
@@ -20,3 +22,5 @@ public:
 private:
     void Slow(AnimatedModel& body, bool sprayTick, float spraySize);
 };
+
+} // namespace kollo2

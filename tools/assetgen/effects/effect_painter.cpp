@@ -6,6 +6,7 @@
 
 #include "kit/paint.h"
 
+
 namespace {
 constexpr float kPi = std::numbers::pi_v<float>;
 

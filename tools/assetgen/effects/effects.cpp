@@ -7,6 +7,7 @@
 #include "generator.h"
 #include "kit/paint.h"
 
+
 namespace {
 void Sequence(const std::filesystem::path& folder, const std::string& base, int frames, const EffectLook& look,
               const std::string& ext = ".jpg", int size = 128)

@@ -3,6 +3,7 @@
 #include <fstream>
 #include <stdexcept>
 
+
 void ByteWriter::Save(const std::filesystem::path& file) const
 {
     std::filesystem::create_directories(file.parent_path());

@@ -13,6 +13,7 @@
 #include <stb_image_write.h>
 #pragma GCC diagnostic pop
 
+
 Rgba Mix(const Rgba& a, const Rgba& b, float t)
 {
     return {a.r + (b.r - a.r) * t, a.g + (b.g - a.g) * t, a.b + (b.b - a.b) * t, a.a + (b.a - a.a) * t};

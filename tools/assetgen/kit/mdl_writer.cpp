@@ -10,6 +10,7 @@
 #include "kit/byte_writer.h"
 #include "kit/studio_model.h"
 
+
 namespace {
 constexpr int kHeaderSize = 244;
 

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <numbers>
 
+
 namespace {
 constexpr float kPi = std::numbers::pi_v<float>;
 }

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <numbers>
 
+
 namespace {
 float Hash(int x, int y, unsigned seed)
 {

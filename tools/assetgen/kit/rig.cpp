@@ -4,6 +4,7 @@
 #include <cmath>
 #include <stdexcept>
 
+
 V3 ToModelAxes(V3 w) { return {w.z, -w.x, w.y}; }
 
 Rig::Rig(std::string name) { model_.name = std::move(name); }

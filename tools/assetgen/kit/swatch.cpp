@@ -4,6 +4,7 @@
 
 #include "kit/paint.h"
 
+
 namespace {
 void Shade(Picture& p)
 {

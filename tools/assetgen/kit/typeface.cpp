@@ -13,6 +13,7 @@
 #include <stb_truetype.h>
 #pragma GCC diagnostic pop
 
+
 struct Typeface::Impl {
     std::vector<unsigned char> data;
     stbtt_fontinfo info{};

@@ -4,6 +4,7 @@
 #include <fstream>
 #include <stdexcept>
 
+
 namespace {
 std::string Number(float v)
 {

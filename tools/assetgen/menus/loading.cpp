@@ -4,6 +4,7 @@
 #include "kit/paint.h"
 #include "menus/menu_art.h"
 
+
 namespace {
 void BuildLoading(const BuildContext& context)
 {

@@ -5,6 +5,7 @@
 #include "kit/paint.h"
 #include "kit/typeface.h"
 
+
 Picture Backdrop(int width, int height, unsigned seed)
 {
     Picture p(width, height);

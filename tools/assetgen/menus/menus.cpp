@@ -9,6 +9,7 @@
 #include "kit/paint.h"
 #include "menus/menu_art.h"
 
+
 namespace {
 struct ImageList {
     std::vector<std::string> free, mouse, click;

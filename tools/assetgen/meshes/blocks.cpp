@@ -6,6 +6,7 @@
 #include "meshes/prop.h"
 #include "meshes/textures.h"
 
+
 namespace {
 constexpr float kFloor = -30;
 

@@ -9,6 +9,7 @@
 #include "meshes/prop.h"
 #include "meshes/textures.h"
 
+
 namespace {
 constexpr float kPi = std::numbers::pi_v<float>;
 

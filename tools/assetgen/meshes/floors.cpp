@@ -5,6 +5,7 @@
 #include "meshes/prop.h"
 #include "meshes/textures.h"
 
+
 namespace {
 Mesh FloorSlab()
 {

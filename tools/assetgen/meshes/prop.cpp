@@ -1,5 +1,6 @@
 #include "meshes/prop.h"
 
+
 int Prop::AddMaterial(const std::string& textureName, const Picture& picture)
 {
     materials_.push_back({1, 1, 1, textureName});

@@ -5,6 +5,7 @@
 #include "kit/paint.h"
 #include "kit/typeface.h"
 
+
 namespace {
 constexpr int kSize = 128;
 }

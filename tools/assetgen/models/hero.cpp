@@ -6,6 +6,7 @@
 #include "kit/rig.h"
 #include "kit/swatch.h"
 
+
 namespace {
 enum Skin : int { kSuit, kSkin, kWhite, kDark, kHelmet, kBoots, kSkinCount };
 

@@ -8,6 +8,7 @@
 #include "kit/rig.h"
 #include "kit/swatch.h"
 
+
 namespace {
 constexpr float kPi = std::numbers::pi_v<float>;
 

@@ -4,6 +4,7 @@
 #include "kit/swatch.h"
 #include "models/walker.h"
 
+
 namespace {
 Picture Eyes(Rgba iris)
 {

@@ -2,6 +2,7 @@
 
 #include "kit/rig.h"
 
+
 void BuildWalker(const WalkerLook& look, const std::filesystem::path& folder)
 {
     Rig rig(look.name);

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstring>
 
+
 namespace {
 constexpr int kMelody = 0, kHarmony = 1, kBass = 2, kDrums = 9;
 constexpr std::uint32_t kStep = kTicksPerBeat / 4; // one sixteenth

@@ -5,6 +5,7 @@
 #include <fstream>
 #include <stdexcept>
 
+
 namespace {
 using Bytes = std::vector<std::uint8_t>;
 

@@ -10,6 +10,7 @@
 #include "synth.h"
 #include "wav_writer.h"
 
+
 namespace {
 // A cry: a buzz at the given pitch curve through two vowel formants.
 Signal Cry(float seconds, const Curve& pitch, float formant1, float formant2, std::uint32_t breathSeed)

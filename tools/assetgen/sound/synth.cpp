@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+
 namespace {
 constexpr float kPi = 3.14159265358979f;
 

@@ -4,6 +4,7 @@
 #include <stdexcept>
 #include <string>
 
+
 namespace {
 void PutU32(std::ofstream& out, std::uint32_t v)
 {

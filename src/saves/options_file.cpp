@@ -1,0 +1,45 @@
+#include "saves/options_file.h"
+
+#include <array>
+
+#include "saves/saved_text_fields.h"
+#include "saves/saved_text_file.h"
+
+namespace kollo2 {
+
+namespace {
+constexpr const char* kFileName = "options.dat";
+
+constexpr std::array<int32_t GameOptions::*, 8> kFileOrder = {
+    &GameOptions::brightness,  &GameOptions::hardLevel, &GameOptions::soundVolume, &GameOptions::soundOn,
+    &GameOptions::musicVolume, &GameOptions::musicOn,   &GameOptions::screenWidth, &GameOptions::screenHeight};
+} // namespace
+
+std::string FormatOptions(const GameOptions& options)
+{
+    std::string text;
+    for (int32_t GameOptions::*field : kFileOrder)
+        AppendIntField(text, options.*field);
+    return text;
+}
+
+void ParseOptions(std::string_view text, GameOptions& options)
+{
+    std::vector<std::string_view> fields = SplitFields(text);
+    for (size_t i = 0; i < kFileOrder.size() && i < fields.size(); ++i)
+        options.*kFileOrder[i] = FieldToInt(fields[i]);
+}
+
+void ReadOptions(const std::filesystem::path& folder, GameOptions& options)
+{
+    options = GameOptions{};
+    if (std::optional<std::string> text = SavedTextFile::ReadText(SavedTextFile::PathIn(folder, kFileName)))
+        ParseOptions(*text, options);
+}
+
+void WriteOptions(const std::filesystem::path& folder, const GameOptions& options)
+{
+    SavedTextFile::WriteText(SavedTextFile::PathIn(folder, kFileName), FormatOptions(options));
+}
+
+} // namespace kollo2

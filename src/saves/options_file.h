@@ -1,0 +1,22 @@
+#pragma once
+// "options.dat" in the player's folder: the eight options as integer fields in
+// the file's own order (brightness, hardLevel, soundVolume, soundOn,
+// musicVolume, musicOn, screenWidth, screenHeight).
+#include <filesystem>
+#include <string>
+#include <string_view>
+
+#include "saves/game_options.h"
+
+namespace kollo2 {
+
+std::string FormatOptions(const GameOptions& options);
+// Sets the fields the text gives, in file order; the others keep their values.
+void ParseOptions(std::string_view text, GameOptions& options);
+
+// Sets the defaults, then reads the file over them; a missing or damaged file
+// leaves the defaults.
+void ReadOptions(const std::filesystem::path& folder, GameOptions& options);
+void WriteOptions(const std::filesystem::path& folder, const GameOptions& options);
+
+} // namespace kollo2

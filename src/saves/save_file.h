@@ -1,0 +1,44 @@
+#pragma once
+// "save.dat" in the player's folder: one game saved between levels, with the
+// timed bonuses that were running. The game turns the bonus entries back into
+// running bonuses when it loads.
+#include <cstdint>
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace kollo2 {
+
+struct SavedBonus {
+    int32_t id = 0;           // the bonus kind
+    std::string meshFile;     // the X file of its model, a plain file name
+    float timeLeft = 0.0f;    // seconds it still works
+    float scale = 1.0f;       // uniform scale of its model
+};
+
+struct SavedGame {
+    int32_t levelNumber = 0;  // the level just completed
+    int32_t lives = 0;
+    int32_t score = 0;
+    int32_t shownScore = 0;
+    int32_t hardLevel = 0;
+    int32_t nextLifeScore = 0;
+    std::vector<SavedBonus> bonuses;
+};
+
+// True for a name that can only mean a file in the folder it is looked up in:
+// not empty, no '/' or '\\', no "..", no NUL byte.
+bool IsPlainFileName(std::string_view name);
+
+std::string FormatSave(const SavedGame& game);
+// Missing fields read as 0. A bonus entry whose mesh file is not a plain file
+// name is dropped: the name comes from a file and will become a path.
+SavedGame ParseSave(std::string_view text);
+
+void WriteSave(const std::filesystem::path& folder, const SavedGame& game);
+// Nothing when the file is missing or damaged.
+std::optional<SavedGame> ReadSave(const std::filesystem::path& folder);
+
+} // namespace kollo2

@@ -1,0 +1,52 @@
+#pragma once
+// The score table kept in "table.dat": scores with the date, name and tag of
+// each entry. Equal scores are all kept. The walking order (the screen's and
+// the file's) runs from the highest score down and, among equal scores, from
+// the newest entry back to the oldest.
+#include <cstdint>
+#include <filesystem>
+#include <map>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace kollo2 {
+
+struct ScoreRow {
+    int32_t score = 0;
+    std::string date;
+    std::string name;
+    std::string tag;
+};
+
+class ScoreTable {
+public:
+    void Clear();
+    void Insert(int32_t score, std::string date, std::string name, std::string tag);
+    // The entries in walking order.
+    std::vector<ScoreRow> Rows() const;
+
+    // Lines of date TAB name TAB tag TAB score, each ended by a line feed;
+    // carriage returns are skipped and lines of any other shape are dropped.
+    void Parse(std::string_view text);
+    // The rows in walking order, at most ten per name and tag.
+    std::string Format() const;
+
+    // Reads "table.dat" from the folder into the table (nothing when missing or damaged).
+    void Read(const std::filesystem::path& folder);
+    void Write(const std::filesystem::path& folder) const;
+    // A finished game: the file's table plus this entry, written back.
+    void Add(const std::filesystem::path& folder, std::string name, int32_t score);
+
+private:
+    struct Entry {
+        std::string date;
+        std::string name;
+        std::string tag;
+    };
+    // A multimap keeps equal keys in insertion order, so walking it backwards
+    // gives the walking order.
+    std::multimap<int32_t, Entry> entries_;
+};
+
+} // namespace kollo2

@@ -1,0 +1,143 @@
+// The launcher as the player starts it: it starts the game beside it when the
+// machine can draw it, and otherwise says what to install. Each case runs a
+// copy of the launcher in a folder of its own next to a stand-in game that
+// notes that it was started.
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <thread>
+
+#include "platform/graphics_probe.h"
+
+using namespace kollo2;
+
+namespace {
+namespace fs = std::filesystem;
+
+const std::string NoDirectXText = "You must install DirectX 8.0 to play this game";
+
+std::string ReadFile(const fs::path& path)
+{
+    std::ifstream file(path);
+    return {std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
+}
+
+enum class Display { Real, None, Offscreen };
+
+struct Outcome {
+    int exitCode = -1;
+    std::string errors;
+    bool gameStarted = false;
+    std::string gameArguments;
+};
+
+Outcome RunLauncher(const fs::path& folder, Display display)
+{
+    fs::path errors = folder / "launcher.err";
+    pid_t pid = fork();
+    if (pid == 0) {
+        if (display != Display::Real) {
+            unsetenv("DISPLAY");
+            unsetenv("WAYLAND_DISPLAY");
+        }
+        if (display == Display::Offscreen)
+            setenv("SDL_VIDEODRIVER", "offscreen", 1);
+        if (!freopen(errors.c_str(), "w", stderr))
+            _exit(126);
+        std::string launcher = (folder / "launcher").string();
+        execl(launcher.c_str(), launcher.c_str(), static_cast<char*>(nullptr));
+        _exit(127);
+    }
+    int status = 0;
+    waitpid(pid, &status, 0);
+    Outcome outcome;
+    outcome.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
+    outcome.errors = ReadFile(errors);
+    // The launcher does not wait for the game: give it a moment to note its start.
+    fs::path note = folder / "started";
+    for (int tries = 0; tries < 40 && !fs::exists(note); ++tries)
+        std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    outcome.gameStarted = fs::exists(note);
+    outcome.gameArguments = ReadFile(note);
+    return outcome;
+}
+
+class LauncherTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        folder_ = fs::temp_directory_path()
+                  / ("kollo2_launcher_" + std::to_string(getpid()) + "_"
+                     + ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        fs::remove_all(folder_);
+        fs::create_directories(folder_);
+        // A copy, not a link: the launcher looks for the game beside its own file.
+        fs::copy_file(fs::path(TOOLS_DIR) / "launcher", folder_ / "launcher");
+    }
+    void TearDown() override { fs::remove_all(folder_); }
+
+    void PlaceStandInGame()
+    {
+        std::ofstream(folder_ / "kollo2") << "#!/bin/sh\necho \"$# arguments\" > \"$(dirname \"$0\")/started\"\n";
+        fs::permissions(folder_ / "kollo2", fs::perms::owner_all);
+    }
+
+    fs::path folder_;
+};
+
+TEST_F(LauncherTest, WithTheGraphicsTheGameNeedsItStartsTheGameWithNoArgumentsAndSaysNothing)
+{
+    ASSERT_NE(std::getenv("DISPLAY"), nullptr) << "window tests need a display (ctest runs them under xvfb-run)";
+    PlaceStandInGame();
+    Outcome outcome = RunLauncher(folder_, Display::Real);
+    EXPECT_EQ(outcome.exitCode, 0);
+    EXPECT_TRUE(outcome.gameStarted) << outcome.errors;
+    EXPECT_EQ(outcome.gameArguments, "0 arguments\n");
+    EXPECT_EQ(outcome.errors.find(NoDirectXText), std::string::npos) << outcome.errors;
+}
+
+TEST_F(LauncherTest, WithoutADisplayItAsksForDirectX8AndStartsNothing)
+{
+    PlaceStandInGame();
+    for (Display display : {Display::None, Display::Offscreen}) {
+        Outcome outcome = RunLauncher(folder_, display);
+        EXPECT_EQ(outcome.exitCode, 0);
+        EXPECT_FALSE(outcome.gameStarted);
+        EXPECT_NE(outcome.errors.find(NoDirectXText), std::string::npos) << outcome.errors;
+    }
+}
+
+TEST_F(LauncherTest, AMissingGameGoesUnnoticed)
+{
+    ASSERT_NE(std::getenv("DISPLAY"), nullptr) << "window tests need a display (ctest runs them under xvfb-run)";
+    Outcome outcome = RunLauncher(folder_, Display::Real);
+    EXPECT_EQ(outcome.exitCode, 0);
+    EXPECT_EQ(outcome.errors.find(NoDirectXText), std::string::npos) << outcome.errors;
+}
+
+TEST(GraphicsProbe, ADriverThatShowsNothingIsNoDisplay)
+{
+    for (const char* driver : {"dummy", "offscreen"}) {
+        setenv("SDL_VIDEODRIVER", driver, 1);
+        std::string reason;
+        EXPECT_FALSE(GraphicsStackAvailable(reason)) << driver;
+        EXPECT_NE(reason.find(driver), std::string::npos) << reason;
+        unsetenv("SDL_VIDEODRIVER");
+    }
+}
+
+TEST(GraphicsProbe, TheTestDisplayGivesOpenGl33)
+{
+    ASSERT_NE(std::getenv("DISPLAY"), nullptr) << "window tests need a display (ctest runs them under xvfb-run)";
+    std::string reason;
+    EXPECT_TRUE(GraphicsStackAvailable(reason)) << reason;
+    EXPECT_TRUE(reason.empty());
+}
+} // namespace

@@ -1,0 +1,69 @@
+#include <gtest/gtest.h>
+
+#include "saves/options_file.h"
+#include "saves/saved_text_file.h"
+#include "support/temp_folder.h"
+
+using namespace kollo2;
+
+TEST(OptionsFile, DefaultsWriteTheEightNumbersInFileOrder)
+{
+    TempFolder folder;
+    WriteOptions(folder.Path(), GameOptions{});
+
+    std::optional<std::string> text = SavedTextFile::ReadText(folder / "options.dat");
+    ASSERT_TRUE(text);
+    EXPECT_EQ(*text, "255\t1\t100\t1\t100\t1\t800\t600\t");
+    EXPECT_EQ(text->size(), 26u);
+    EXPECT_EQ(std::filesystem::file_size(folder / "options.dat"), 32u + 4u);
+}
+
+TEST(OptionsFile, ReadsBackEveryFieldInItsPlace)
+{
+    TempFolder folder;
+    // Every value distinct, so a field read into the wrong place shows.
+    GameOptions written{.soundOn = 0, .musicOn = 1, .hardLevel = 2, .brightness = 180,
+                        .soundVolume = 55, .musicVolume = 75, .screenWidth = 1024, .screenHeight = 768};
+    WriteOptions(folder.Path(), written);
+
+    GameOptions read{};
+    read.soundOn = 7;
+    ReadOptions(folder.Path(), read);
+    EXPECT_EQ(read.soundOn, 0);
+    EXPECT_EQ(read.musicOn, 1);
+    EXPECT_EQ(read.hardLevel, 2);
+    EXPECT_EQ(read.brightness, 180);
+    EXPECT_EQ(read.soundVolume, 55);
+    EXPECT_EQ(read.musicVolume, 75);
+    EXPECT_EQ(read.screenWidth, 1024);
+    EXPECT_EQ(read.screenHeight, 768);
+}
+
+TEST(OptionsFile, AMissingOrDamagedFileGivesTheDefaults)
+{
+    TempFolder folder;
+    GameOptions changed{.soundOn = 0, .musicOn = 0, .hardLevel = 0, .brightness = 100,
+                        .soundVolume = 50, .musicVolume = 50, .screenWidth = 640, .screenHeight = 480};
+    GameOptions options = changed;
+    ReadOptions(folder.Path(), options);
+    EXPECT_EQ(FormatOptions(options), FormatOptions(GameOptions{}));
+
+    WriteOptions(folder.Path(), changed);
+    std::vector<uint8_t> bytes = ReadBytes(folder / "options.dat");
+    bytes[3] ^= 0x40;
+    WriteBytes(folder / "options.dat", bytes);
+    options = changed;
+    ReadOptions(folder.Path(), options);
+    EXPECT_EQ(FormatOptions(options), FormatOptions(GameOptions{}));
+}
+
+TEST(OptionsFile, AShortTextSetsOnlyTheFieldsItHas)
+{
+    GameOptions options;
+    ParseOptions("120\t0\t 60xyz\t", options);
+    EXPECT_EQ(options.brightness, 120);
+    EXPECT_EQ(options.hardLevel, 0);
+    EXPECT_EQ(options.soundVolume, 60);
+    EXPECT_EQ(options.soundOn, 1);
+    EXPECT_EQ(options.screenHeight, 600);
+}
