@@ -79,10 +79,10 @@ TEST_F(GameAppTest, CreateLoadsLevelOneUnderTheMenuAndGoesFullscreen)
                                 "OpenWindow Zentari Kollo 2 400x300", "StartUp", "CreateDevice 400x300",
                                 "CreateDeviceObjects", "RestoreDeviceObjects(windowed)", "Fullscreen",
                                 "ReleaseVolatileObjects", "ResetDevice 1024x768", "RestoreDeviceObjects"}));
-    EXPECT_EQ(game.LevelNumber, 1);
+    EXPECT_EQ(game.play.LevelNumber, 1);
     EXPECT_EQ(game.GameMode, ModeMenu);
     EXPECT_EQ(game.ScreenId, MainMenu);
-    EXPECT_FALSE(game.GameRunning);
+    EXPECT_FALSE(game.play.GameRunning);
     EXPECT_FALSE(game.Windowed());
     EXPECT_TRUE(game.Ready());
     EXPECT_FLOAT_EQ(game.Scale2DX, 1.024f);
@@ -95,33 +95,33 @@ TEST_F(GameAppTest, LoadLevelIsTheFourHooksInOrderAndAdvancesTheLevel)
     game.LoadLevel();
     EXPECT_EQ(platform.log, (std::vector<std::string>{"DestroyDeviceObjects", "CreateDeviceObjects",
                                                       "ReleaseVolatileObjects", "RestoreDeviceObjects"}));
-    EXPECT_EQ(game.LevelNumber, 2);
+    EXPECT_EQ(game.play.LevelNumber, 2);
     EXPECT_EQ(game.GameMode, ModeMenu); // the caller switches to play
 }
 
 TEST_F(GameAppTest, RestartLevelLoadsTheSameLevelAndPlays)
 {
     CreateAndForget();
-    game.LevelNumber = 7;
+    game.play.LevelNumber = 7;
     game.RestartLevel();
-    EXPECT_EQ(game.LevelNumber, 7);
+    EXPECT_EQ(game.play.LevelNumber, 7);
     EXPECT_EQ(game.GameMode, ModePlay);
     EXPECT_EQ(platform.log.front(), "DestroyDeviceObjects");
-    EXPECT_EQ(game.TimeLeft, 180.0f);
+    EXPECT_EQ(game.play.TimeLeft, 180.0f);
 }
 
 TEST_F(GameAppTest, LevelStartClearsTimersAndStartsTheTitle)
 {
     CreateAndForget();
-    game.GameTimers[GameOverDelay].Start(4.0f, 0.0f);
-    game.LevelCompleteFlag = true;
+    game.play.GameTimers[GameOverDelay].Start(4.0f, 0.0f);
+    game.play.LevelCompleteFlag = true;
     game.LoadLevel();
-    EXPECT_FALSE(game.GameTimers[GameOverDelay].Running());
-    EXPECT_FLOAT_EQ(game.GameTimers[LevelTitle].value, 2.0f);
-    EXPECT_FALSE(game.LevelCompleteFlag);
-    EXPECT_TRUE(game.GameTimers[BonusTick].Running());
-    EXPECT_EQ(game.GameTimers[BonusTick].repeats, Countdown::Endless);
-    EXPECT_FLOAT_EQ(game.GameTimers[EffectTick].period, 0.075f);
+    EXPECT_FALSE(game.play.GameTimers[GameOverDelay].Running());
+    EXPECT_FLOAT_EQ(game.play.GameTimers[LevelTitle].value, 2.0f);
+    EXPECT_FALSE(game.play.LevelCompleteFlag);
+    EXPECT_TRUE(game.play.GameTimers[BonusTick].Running());
+    EXPECT_EQ(game.play.GameTimers[BonusTick].repeats, Countdown::Endless);
+    EXPECT_FLOAT_EQ(game.play.GameTimers[EffectTick].period, 0.075f);
 }
 
 TEST_F(GameAppTest, LostDeviceSkipsFramesAndTheResetRestoresWithoutANewLevel)
@@ -137,7 +137,7 @@ TEST_F(GameAppTest, LostDeviceSkipsFramesAndTheResetRestoresWithoutANewLevel)
     EXPECT_EQ(game.Frame(), ResultOk);
     EXPECT_EQ(platform.log, (std::vector<std::string>{"ReleaseVolatileObjects", "ResetDevice 800x600",
                                                       "RestoreDeviceObjects"}));
-    EXPECT_EQ(game.LevelNumber, 1);
+    EXPECT_EQ(game.play.LevelNumber, 1);
     EXPECT_EQ(game.GameMode, ModeMenu);
 }
 
@@ -156,8 +156,8 @@ TEST_F(GameAppTest, AFrameUpdatesDrawsAndPresentsUnlessNoTimePassed)
 TEST_F(GameAppTest, DrawClearsBeginsAndSetsTheViewFromTheCamera)
 {
     CreateAndForget();
-    game.Camera.position = {610, 800, 140};
-    game.Camera.TurnToward(game.Camera.secondAxis, {0, 1000, 0});
+    game.play.Camera.position = {610, 800, 140};
+    game.play.Camera.TurnToward(game.play.Camera.secondAxis, {0, 1000, 0});
     platform.device->Reset();
     game.Draw();
     const auto& calls = platform.device->calls;
@@ -165,7 +165,7 @@ TEST_F(GameAppTest, DrawClearsBeginsAndSetsTheViewFromTheCamera)
     EXPECT_EQ(calls[0], "Clear 3 0");
     EXPECT_EQ(calls[1], "BeginScene");
     EXPECT_EQ(calls.back(), "EndScene");
-    const MotionFrame& c = game.Camera;
+    const MotionFrame& c = game.play.Camera;
     EXPECT_EQ(platform.device->state.view, Matrix4::LookAtLH(c.position, c.position + c.firstAxis, c.secondAxis));
     EXPECT_EQ(platform.device->state.Get(RenderState::ZEnable), 1u);
 }
@@ -246,10 +246,11 @@ namespace {
 TEST_F(GameAppTest, LevelStartReadsTheLevelFilesAndRestoreLoadsTheAssets)
 {
     CreateAndForget();
-    EXPECT_EQ(game.LevelGrid[0][0], 1); // the border wall of level 1
-    EXPECT_EQ(game.MapCodes, game.LevelGrid);
-    EXPECT_GT(game.catalogue.BlockCatalogue.size(), 0u);
-    EXPECT_FALSE(game.catalogue.FloorModelName.empty());
+    EXPECT_EQ(game.play.LevelGrid[0][0], 1); // the border wall of level 1
+    EXPECT_EQ(game.play.MapCodes[27][27], 99); // the start cell, kept as read
+    EXPECT_EQ(game.play.LevelGrid[27][27], 0); // and free to run on
+    EXPECT_GT(game.play.catalogue.BlockCatalogue.size(), 0u);
+    EXPECT_FALSE(game.play.catalogue.FloorModelName.empty());
     EXPECT_EQ(game.Lights.Count(), 2u); // from lights1.txt
     EXPECT_NE(game.font.texture, nullptr);
     EXPECT_GE(game.textures.sprite.Count(), 124); // the preloaded effect frames
