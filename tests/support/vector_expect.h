@@ -1,4 +1,5 @@
 #pragma once
+// Vectors compared component by component within a tolerance.
 #include <gtest/gtest.h>
 
 #include "core/vector3.h"
