@@ -130,6 +130,8 @@ public:
     int ActiveBonusIndex(int id) const;
     bool BonusActive(int id) const { return ActiveBonusIndex(id) != NoActiveBonus; }
     bool IsFreeForBonus(int row, int col) const;
+    // One tick of the bonus placement: perhaps a bonus on one random inner cell.
+    void PlaceRandomBonus();
 
     // --- Sound, when the options have it on.
     void PlayEffect(const std::string& name);
@@ -158,7 +160,6 @@ private:
     void UpdateEffectLists(float dt);
     void SpaceFlyers();
     void UpdateCloudLayer(float dt);
-    void PlaceRandomBonus();
     // True when the level has ended: the rest of the frame is skipped.
     bool EndLevelWhenFuelTaken();
     void UpdateActiveBonuses(float dt);
