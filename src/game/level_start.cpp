@@ -84,8 +84,8 @@ void PlayState::PlaceBlocks()
             int32_t& cell = LevelGrid[i][j];
             const BlockDescription* description = catalogue.BlockOfCode(cell);
             if (CellContentOf(cell) == CellContent::Block && !description && unknownCodes.insert(cell).second)
-                std::fprintf(stderr, "kollo2: level %d: block code %d names no block description; its cells stay empty\n",
-                             LevelNumber, cell);
+                std::fprintf(stderr, "kollo2: level %d: block code %d names no block description; "
+                             "its cells stay empty\n", LevelNumber, cell);
             if (!description) {
                 cell = 0;
                 continue;

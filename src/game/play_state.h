@@ -38,7 +38,6 @@ private:
     PlayHeroWorld heroWorld_{*this};
 
 public:
-
     // --- The game in progress.
     bool GameRunning = false;
     int LevelNumber = 0; // 1-based; every level start adds 1 first

@@ -152,7 +152,8 @@ TEST_F(BombTest, TheRangeFollowsTheBombaBonusesRunningAtTheBurst)
         std::vector<int> bonuses;
         int range;
     };
-    for (const Case& c : {Case{{}, 2}, Case{{BombaPlus1}, 3}, Case{{BombaPlus2}, 4}, Case{{BombaPlus1, BombaPlus2}, 4}}) {
+    const Case cases[] = {{{}, 2}, {{BombaPlus1}, 3}, {{BombaPlus2}, 4}, {{BombaPlus1, BombaPlus2}, 4}};
+    for (const Case& c : cases) {
         play().ActiveBonuses.clear();
         play().EffectList.clear();
         LayBomb(15, 15, 1e-3f);
