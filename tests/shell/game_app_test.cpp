@@ -110,6 +110,37 @@ TEST_F(GameAppTest, RestartLevelLoadsTheSameLevelAndPlays)
     EXPECT_EQ(game.TimeLeft, 180.0f);
 }
 
+TEST_F(GameAppTest, NewGameClearsTheCountersAndLoadsItsLevelInPlay)
+{
+    CreateAndForget();
+    struct Case {
+        int level, lives;
+    };
+    for (Case c : {Case{1, 5}, Case{12, 2}}) {
+        game.LevelNumber = 9; // a game was being played
+        game.Score = game.ShownScore = 1234.0f;
+        game.NextLifeScore = 30000;
+        game.Lives = 1;
+        game.GameRunning = false;
+        game.ShowMainMenu();
+        platform.log.clear();
+        if (c.level == 1)
+            game.StartNewGame(); // as the main menu calls it
+        else
+            game.StartNewGame(c.level, c.lives);
+        EXPECT_EQ(platform.log, (std::vector<std::string>{"DestroyDeviceObjects", "CreateDeviceObjects",
+                                                          "ReleaseVolatileObjects", "RestoreDeviceObjects"}));
+        EXPECT_EQ(game.LevelNumber, c.level);
+        EXPECT_EQ(game.Lives, c.lives);
+        EXPECT_EQ(game.Score, 0.0f);
+        EXPECT_EQ(game.ShownScore, 0.0f);
+        EXPECT_EQ(game.NextLifeScore, 10000);
+        EXPECT_TRUE(game.GameRunning);
+        EXPECT_EQ(game.GameMode, ModePlay);
+        EXPECT_EQ(game.TimeLeft, 180.0f);
+    }
+}
+
 TEST_F(GameAppTest, LevelStartClearsTimersAndStartsTheTitle)
 {
     CreateAndForget();
