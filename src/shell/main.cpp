@@ -16,27 +16,17 @@
 using namespace kollo2;
 
 namespace {
-bool EnterDataFolder()
-{
-    std::filesystem::path folder = FindGameDataFolder();
-    std::error_code error;
-    if (!folder.empty())
-        std::filesystem::current_path(folder, error);
-    if (folder.empty() || error) {
-        std::fprintf(stderr, "kollo2: the game data folder was not found beside the program\n");
-        return false;
-    }
-    return true;
-}
-
 SdlShellPlatform platform;
 GameApp game(platform);
 } // namespace
 
 int main()
 {
-    if (!EnterDataFolder())
+    std::string error;
+    if (!EnterGameDataFolder({}, error)) {
+        std::fprintf(stderr, "kollo2: %s\n", error.c_str());
         return 1;
+    }
     ReadOptions(UserFolder(), game.options);
     if (!ShowStartDialog(game.options)) return 0; // EXIT or the close box: the game never starts
     game.ApplyScreenSize();

@@ -29,20 +29,6 @@ int Refuse(const std::string& reason)
     std::fprintf(stderr, "kollo2-headless: %s\n", reason.c_str());
     return CannotRun;
 }
-
-bool EnterDataFolder(const std::string& requested, std::string& error)
-{
-    std::filesystem::path folder = requested.empty() ? FindGameDataFolder() : std::filesystem::path(requested);
-    std::error_code failure;
-    if (!folder.empty() && std::filesystem::is_directory(folder, failure))
-        std::filesystem::current_path(folder, failure);
-    else
-        failure = std::make_error_code(std::errc::no_such_file_or_directory);
-    if (failure)
-        error = requested.empty() ? "the game data folder was not found beside the program"
-                                  : "no game data folder at " + requested;
-    return !failure;
-}
 } // namespace
 
 int main(int argc, char** argv)
@@ -62,7 +48,7 @@ int main(int argc, char** argv)
     std::istream& script = settings.script.empty() ? std::cin : scriptFile;
 
     PrivateUserFolder userFolder;
-    if (!userFolder.Create(settings.hardLevel, error) || !EnterDataFolder(settings.dataFolder, error))
+    if (!userFolder.Create(settings.hardLevel, error) || !EnterGameDataFolder(settings.dataFolder, error))
         return Refuse(error);
 
     SetMessageBoxesShown(false); // nobody is there to close them
