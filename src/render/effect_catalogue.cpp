@@ -57,6 +57,9 @@ SpriteParams FlyerHitParams(const Vector3& at) { return AdditiveSprite(at, 75, "
 
 SpriteParams FuelPickupParams(const Vector3& at) { return AdditiveSprite(at, 150, "fx1_", 9, 0.04f, 1); }
 
+// Its ten preloaded frames played once, half a second in all.
+SpriteParams BonusPickupParams(const Vector3& at) { return AdditiveSprite(at, 100, "nm1", 10, 0.05f, 1); }
+
 SpriteParams ParticleFlareParams(const Vector3& at)
 {
     SpriteParams p = AdditiveSprite(at, 40, "carflr10", 1, 1.0f, 10000);

@@ -19,6 +19,7 @@ SpriteParams BlastFireParams(const Vector3& at);
 SpriteParams BlockBurstParams(const Vector3& at);
 SpriteParams FlyerHitParams(const Vector3& at);
 SpriteParams FuelPickupParams(const Vector3& at);
+SpriteParams BonusPickupParams(const Vector3& at);
 SpriteParams ParticleFlareParams(const Vector3& at);
 // 20 units below the trail's position, falling and fading.
 SpriteParams ExhaustPuffParams(const Vector3& trailPosition);

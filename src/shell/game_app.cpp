@@ -65,30 +65,16 @@ void GameApp::StartLevelMusic()
 
 ResultCode GameApp::CreateDeviceObjects()
 {
-    ++LevelNumber;
+    ++play.LevelNumber;
     GameRandom::SeedWithTime();
     ApplyOptions();
     StartLevelMusic();
     EmptyModelCache(models);
     CreateModelCache(models);
     ReleaseMeshCache(meshes);
-    MakeHeroModels();
-    EmptyLevelLists();
-    LoadCatalogue(catalogue, LevelBlockFilePath(GameFolder, LevelNumber), GameFolder);
-    ReadGrid(LevelMapPath(GameFolder, LevelNumber), LevelGrid);
-    PlaceBlocks();
-    MakeFloorAndHudIcons();
-    ReadGrid(LevelMapPath(GameFolder, LevelNumber), MapCodes);
-    PlaceActors();
+    play.BuildLevel(GameFolder);
     ApplyOptions();
-    TimeLeft = 180.0f;
-    for (Countdown& timer : GameTimers)
-        timer.Clear();
-    PlaceCamera();
-    QueuePendingSpawns();
-    GameTimers[LevelTitle].Start(2.0f, 0.0f);
-    LevelCompleteFlag = false;
-    FollowCamera();
+    play.StartLevel(options.hardLevel, ElapsedTime);
     return ResultOk;
 }
 
@@ -150,25 +136,26 @@ ResultCode GameApp::RestoreDeviceObjects()
     LoadLights("lights1.txt", *device(), Lights);
     Scale2DX = Scale2DY = static_cast<float>(PresentationWidth()) * 0.001f;
     ReleaseFont(font);
+    play.ShadowSprites.clear();
     GameRandom::SeedWithTime();
     ReleaseAllTextures(textures);
-    DropEffectsInFlight();
+    play.DropEffectsInFlight();
     ShowLoading(0.2f);
     PreloadSpriteTextures(*device(), textures.sprite);
     ReleaseMeshCache(meshes);
-    ReloadLevelMeshes();
+    play.ReloadLevelMeshes();
     RegisterModelTextures(models, *device(), textures.model);
     ShowLoading(0.5f);
     InitCloudLayer();
     LoadFont(font, "font.tga", 16, 7, *device());
     LoadGlyphWidths(font, "font_size.dat");
-    GameTimers[BonusTick].Start(1.0f, Countdown::Endless);
-    GameTimers[EffectTick].Start(0.075f, Countdown::Endless);
+    play.GameTimers[BonusTick].Start(1.0f, Countdown::Endless);
+    play.GameTimers[EffectTick].Start(0.075f, Countdown::Endless);
     MakeMenuWidgets();
     ShowLoading(0.7f);
-    GameTimers[MusicCheck].Start(2.0f, 0.0f);
+    play.GameTimers[MusicCheck].Start(2.0f, 0.0f);
     LoadSounds();
-    MakeShadowSprites();
+    play.MakeShadowSprites();
     ElapsedTime = 0.0f;
     AppTime = 0.0f;
     ShowMainMenu();
@@ -181,7 +168,7 @@ ResultCode GameApp::RestoreDeviceObjects()
 ResultCode GameApp::Update()
 {
     if (GameMode == ModePlay)
-        PlayUpdate();
+        play.PlayUpdate(ElapsedTime);
     // Also when play has just opened a menu in this frame.
     if (GameMode == ModeMenu)
         MenuUpdate();
@@ -193,8 +180,9 @@ ResultCode GameApp::Draw()
     Device& d = *device();
     d.Clear(ClearTarget | ClearZBuffer, MakeColor(0, 0, 0, 0), 1.0f);
     d.BeginScene();
+    const MotionFrame& camera = play.Camera;
     d.SetTransform(TransformType::View,
-                   Matrix4::LookAtLH(Camera.position, Camera.position + Camera.firstAxis, Camera.secondAxis));
+                   Matrix4::LookAtLH(camera.position, camera.position + camera.firstAxis, camera.secondAxis));
     d.SetState(RenderState::ZEnable, true);
     if (GameMode == ModePlay)
         DrawPlayScene();
@@ -210,7 +198,7 @@ ResultCode GameApp::DestroyDeviceObjects()
 {
     ShowLoading(0.0f);
     ReleaseAllTextures(textures);
-    FreeLevelObjects();
+    play.FreeLevelObjects();
     EmptyModelCache(models);
     ReleaseMeshCache(meshes);
     sounds.StopAllSounds();
@@ -236,7 +224,7 @@ void GameApp::LoadLevel()
 
 void GameApp::RestartLevel()
 {
-    --LevelNumber;
+    --play.LevelNumber;
     LoadLevel();
     GameMode = ModePlay;
 }
@@ -244,24 +232,48 @@ void GameApp::RestartLevel()
 void GameApp::StartNewGame(int level, int lives)
 {
     // The level start that follows picks a new track.
-    GameTimers[MusicCheck].Start(2.0f, 0.0f);
+    play.GameTimers[MusicCheck].Start(2.0f, 0.0f);
     if (options.musicOn == 1)
         music.StopMusic();
-    EmptyActiveBonuses();
-    Score = 0.0f;
-    ShownScore = 0.0f;
-    NextLifeScore = 10000;
-    Lives = lives;
-    LevelNumber = level - 1; // the level start adds one
-    GameRunning = true;
+    play.ActiveBonuses.clear();
+    play.Score = 0.0f;
+    play.ShownScore = 0.0f;
+    play.NextLifeScore = 10000;
+    play.Lives = lives;
+    play.LevelNumber = level - 1; // the level start adds one
+    play.GameRunning = true;
     LoadLevel();
     GameMode = ModePlay;
 }
 
-void GameApp::ShowMainMenu()
+void GameApp::StartNextLevel()
+{
+    play.GameRunning = true;
+    LoadLevel();
+    GameMode = ModePlay;
+}
+
+void GameApp::ContinueGame()
+{
+    ScreenId = 0;
+    GameMode = ModePlay;
+}
+
+void GameApp::ReadMouse()
+{
+    input.ReadMouse(mouse);
+    UpdateButtonEdges(buttonEdges, mouse);
+}
+
+void GameApp::OpenScreen(int screen)
 {
     GameMode = ModeMenu;
-    ScreenId = MainMenu;
+    ScreenId = screen;
 }
+
+void GameApp::ShowMainMenu() { OpenScreen(MainMenu); }
+void GameApp::ShowLevelComplete() { OpenScreen(LevelComplete); }
+void GameApp::ShowGameOver() { OpenScreen(GameOver); }
+void GameApp::ShowYouWin() { OpenScreen(YouWin); }
 
 } // namespace kollo2
