@@ -1,4 +1,5 @@
 #pragma once
+// Vector comparison with a tolerance, one component at a time.
 #include <gtest/gtest.h>
 
 #include "core/vector3.h"
