@@ -8,10 +8,13 @@ namespace {
 constexpr float kTouchReach = 60.0f;
 constexpr int kTurnChance = 10; // one in ten at a side opening
 
-// Whether the step from before to after passed the centre line strictly.
+// Whether the step from before to after reached or passed the centre line. A
+// step ending exactly on it counts (with a fixed frame time that happens on
+// every cell, and the monster would roll on into a wall); the step leaving it
+// again does not.
 bool Crossed(float before, float after, float centre)
 {
-    return (before < centre && centre < after) || (after < centre && centre < before);
+    return (before < centre && centre <= after) || (after <= centre && centre < before);
 }
 } // namespace
 
