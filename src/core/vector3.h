@@ -57,6 +57,4 @@ inline constexpr float HorizontalDistanceSquared(const Vector3& a, const Vector3
     return dx * dx + dz * dz;
 }
 
-inline float HorizontalDistance(const Vector3& a, const Vector3& b) { return std::sqrt(HorizontalDistanceSquared(a, b)); }
-
 } // namespace kollo2

@@ -36,7 +36,10 @@ void Monster::Kill()
 
 void Monster::ClearFlags() { moving = attacking = dead = fallen = idle = false; }
 
-bool Monster::CellIsFree(int cellRow, int cellCol) const { return kollo2::CellIsFree(world_.LevelGrid(), cellRow, cellCol); }
+bool Monster::CellIsFree(int cellRow, int cellCol) const
+{
+    return kollo2::CellIsFree(world_.LevelGrid(), cellRow, cellCol);
+}
 
 void Monster::Update(float dt)
 {

@@ -74,7 +74,8 @@ void UpdateFlyerProjectiles(std::vector<SpriteEffect>& projectiles, std::vector<
     for (SpriteEffect& projectile : projectiles) {
         float& speed = projectile.motion.flightSpeed;
         if (speed > kSmokingSpeed && effects.puffTimer.Fired()) {
-            SpriteEffect puff = CreateSprite(effects.device, effects.sprites, SmokePuffParams(projectile.motion.position));
+            SpriteEffect puff =
+                CreateSprite(effects.device, effects.sprites, SmokePuffParams(projectile.motion.position));
             SetSizeRates(puff, SmokePuffGrowthRate, SmokePuffGrowthRate);
             smokeList.push_back(std::move(puff));
         }

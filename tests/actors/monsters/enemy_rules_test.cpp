@@ -234,8 +234,10 @@ TEST(EnemyBirths, AKilledMonsterIsQueuedAndBornAgainOnASpawnCellAfterTheGlow)
         world.randomAnswers = {1};
         MonsterBirths(level.Lists(), catalogue, world);
         t += 0.05f;
-        if (level.births[0].spawnStage == SpawnStage::Waiting)
+        ASSERT_EQ(level.births.size(), 1u) << t;
+        if (level.births[0].spawnStage == SpawnStage::Waiting) {
             ASSERT_TRUE(level.living.empty()) << t;
+        }
     }
     EXPECT_NEAR(t, 7.0f, 0.06f);
     ASSERT_EQ(level.living.size(), 1u);

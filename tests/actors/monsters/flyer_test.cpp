@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <memory>
 #include <vector>
 
@@ -25,6 +26,8 @@ void HeroAt(FakeMonsterWorld& world, const Flyer& flyer, float distance)
 {
     world.hero.motion.position = {flyer.motion.position.x + distance, 20.0f, flyer.motion.position.z};
 }
+
+float HorizontalDistance(const Vector3& a, const Vector3& b) { return std::sqrt(HorizontalDistanceSquared(a, b)); }
 
 void Frame(Flyer& flyer, float dt = kStep)
 {
@@ -147,7 +150,8 @@ TEST(Flyer, FiresOnlyOnAOneInThreeOnceEveryHalfSecondAndNotAtAnUnguardedMoment)
     for (int frame = 0; frame < 100; ++frame) { // two seconds
         world.randomRanges.clear();
         Frame(*flyer);
-        draws += static_cast<int>(std::count(world.randomRanges.begin(), world.randomRanges.end(), std::make_pair(0, 2)));
+        draws += static_cast<int>(
+            std::count(world.randomRanges.begin(), world.randomRanges.end(), std::make_pair(0, 2)));
     }
     EXPECT_EQ(draws, 4);
 }
@@ -170,7 +174,8 @@ TEST(Flyer, WandersAtHalfSpeedTowardAGoalPickedOnEachBonusTick)
     for (int frame = 0; frame < 200; ++frame)
         Frame(*flyer);
     EXPECT_TRUE(world.randomRanges.empty());
-    EXPECT_LT(HorizontalDistance(flyer->motion.position, flyer->wanderGoal), HorizontalDistance(start, flyer->wanderGoal) - 200.0f);
+    EXPECT_LT(HorizontalDistance(flyer->motion.position, flyer->wanderGoal),
+              HorizontalDistance(start, flyer->wanderGoal) - 200.0f);
 }
 
 TEST(Flyer, AtTheLevelsEndItIdlesAndChasesNoMore)
@@ -198,7 +203,8 @@ TEST(Flyer, ItsTrailsStartAtTheNozzlesAndFollowItAsItFlies)
     Frame(*flyer);
     for (size_t i = 0; i < 2; ++i) {
         const Vector3 a = flyer->attachments[i];
-        ExpectNear(flyer->exhaustTrails[i].ownerPosition, m.position + m.firstAxis * a.x + m.secondAxis * a.z - m.thirdAxis * a.y);
+        ExpectNear(flyer->exhaustTrails[i].ownerPosition,
+                   m.position + m.firstAxis * a.x + m.secondAxis * a.z - m.thirdAxis * a.y);
         ASSERT_EQ(flyer->exhaustTrails[i].children.size(), 2u);
     }
     world.effectTick.value = 0.03f; // no more puffs

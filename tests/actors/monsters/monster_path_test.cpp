@@ -31,11 +31,13 @@ TEST(MonsterTarget, AimsAtTheFirstFreeCellOnItsSideWithinOneRingPer200Units)
             around.push_back({r, c});
     const std::vector<Case> cases = {
         {"side 1: rows hr+2 down to hr, columns rising", 1, 450, {}, {10, 10}, {12, 8}},
-        {"side 1: a full row taken moves one row in", 1, 450, {{12, 8}, {12, 9}, {12, 10}, {12, 11}, {12, 12}}, {10, 10}, {11, 8}},
+        {"side 1: a full row taken moves one row in", 1, 450,
+         {{12, 8}, {12, 9}, {12, 10}, {12, 11}, {12, 12}}, {10, 10}, {11, 8}},
         {"side 2: rows hr-2 up to hr", 2, 450, {}, {10, 10}, {8, 8}},
         {"side 2: within a row the next column", 2, 450, {{8, 8}}, {10, 10}, {8, 9}},
         {"side 3: columns hc+2 down to hc, rows rising", 3, 450, {}, {10, 10}, {8, 12}},
-        {"side 3: a full column taken moves one column in", 3, 450, {{8, 12}, {9, 12}, {10, 12}, {11, 12}, {12, 12}}, {10, 10}, {8, 11}},
+        {"side 3: a full column taken moves one column in", 3, 450,
+         {{8, 12}, {9, 12}, {10, 12}, {11, 12}, {12, 12}}, {10, 10}, {8, 11}},
         {"side 4: columns hc-2 up to hc", 4, 450, {}, {10, 10}, {8, 8}},
         {"side 4: within a column the next row", 4, 450, {{8, 8}}, {10, 10}, {9, 8}},
         {"nothing free on the side: the hero's cell", 1, 450, around, {10, 10}, {10, 10}},
