@@ -27,6 +27,8 @@ public:
 
     bool PollMessage(ShellMessage& message) override;
     void WaitMessage(ShellMessage& message) override;
+    bool WaitMessageFor(ShellMessage& message, double seconds) override;
+    double FrameInterval() override;
 
     void ShowMessage(MessageBoxIcon icon, const std::string& caption, const std::string& text) override;
     uint64_t Counter() override;

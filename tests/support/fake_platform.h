@@ -3,6 +3,7 @@
 // messages come from a queue, time from a counter the test moves, the device
 // is a RecordingDevice.
 #include <deque>
+#include <functional>
 #include <map>
 #include <memory>
 #include <string>
@@ -46,6 +47,10 @@ public:
     uint64_t autoAdvance = 0;
     // Called when the message queue runs dry; returns false to stop feeding.
     std::function<bool(FakePlatform&)> onIdle;
+    // What FrameInterval answers; waits for a message move the counter on
+    // by the time waited, in whole ticks as a millisecond timer would.
+    double frameInterval = 0.0;
+    int waits = 0;
 
     bool Initialise(std::string& error) override
     {
@@ -104,6 +109,15 @@ public:
             messages.pop_front();
         }
     }
+    bool WaitMessageFor(ShellMessage& m, double seconds) override
+    {
+        ++waits;
+        if (PollMessage(m))
+            return true;
+        now += static_cast<uint64_t>(seconds * static_cast<double>(CounterFrequency()));
+        return false;
+    }
+    double FrameInterval() override { return frameInterval; }
     void ShowMessage(MessageBoxIcon, const std::string& caption, const std::string& text) override
     {
         log.push_back("MessageBox " + caption + ": " + text);
