@@ -117,16 +117,17 @@ void BuildBonuses(const BuildContext& context)
         p.Add(Translated(RotatedX(MakePrism(outline(1.12f), 40), -kPi / 2), {0, 6, 20}), rim);
         p.Write(folder, "armour1.x");
     }
-    {   // Superspeed: a yellow lightning bolt inside a red ring, about 37 units.
+    {   // Superspeed: a thick yellow lightning bolt inside a red ring, about 37 units.
         Prop p;
         int bolt = p.AddMaterial("superspeed.jpg", Glossy({255, 240, 50}, 319));
         int ring = p.AddMaterial("superspeed_ring.jpg", Glossy({240, 50, 40}, 324));
-        Mesh m = RotatedX(MakePrism({{4, 17}, {-8, 0}, {0, 0}, {-5, -17}, {9, 3}, {1, 3}}, 12), -kPi / 2);
-        p.Add(Translated(WithPlanarUv(m, {1, 0, 0}, {0, -1, 0}, 1 / 20.0f, 1 / 40.0f, 0.5f, 0.5f), {0, 0, 6}), bolt);
-        p.Add(RotatedX(MakeTorus(16, 2.5f, 24, 6), kPi / 2), ring);
+        Mesh m = RotatedX(MakePrism({{4, 17}, {-8, 0}, {0, 0}, {-5, -17}, {9, 3}, {1, 3}}, 20), -kPi / 2);
+        p.Add(Translated(WithPlanarUv(m, {1, 0, 0}, {0, -1, 0}, 1 / 20.0f, 1 / 40.0f, 0.5f, 0.5f), {0, 0, 10}), bolt);
+        p.Add(RotatedX(MakeTorus(15, 4, 24, 8), kPi / 2), ring);
         p.Write(folder, "superspeed.x");
     }
-    {   // God: an orange-gold star under a white halo, about 130 units.
+    {   // God: a thick orange-gold star under a white halo, about 130 units. The
+        // halo leans forward so it reads from above and, as an icon, from the front.
         Prop p;
         int gold = p.AddMaterial("god.jpg", Glossy({255, 175, 30}, 320));
         int halo = p.AddMaterial("god_halo.jpg", Glossy({255, 255, 225}, 325));
@@ -135,21 +136,21 @@ void BuildBonuses(const BuildContext& context)
             float a = kPi / 2 + i * kPi / 5, r = i % 2 ? 24.0f : 55.0f;
             star.emplace_back(std::cos(a) * r, std::sin(a) * r);
         }
-        Mesh m = RotatedX(MakePrism(star, 30), -kPi / 2);
-        p.Add(Translated(WithPlanarUv(m, {1, 0, 0}, {0, -1, 0}, 1 / 110.0f, 1 / 110.0f, 0.5f, 0.5f), {0, -10, 15}),
+        Mesh m = RotatedX(MakePrism(star, 50), -kPi / 2);
+        p.Add(Translated(WithPlanarUv(m, {1, 0, 0}, {0, -1, 0}, 1 / 110.0f, 1 / 110.0f, 0.5f, 0.5f), {0, -10, 25}),
               gold);
-        p.Add(Translated(MakeTorus(34, 6, 24, 6), {0, 68, 0}), halo);
+        p.Add(Translated(RotatedX(MakeTorus(34, 7, 24, 6), 0.6f), {0, 64, 0}), halo);
         p.Write(folder, "god.x");
     }
-    {   // Glue: a fat white tube with a blue cap and a blob of blue glue, about 37 units.
+    {   // Glue: a fat white tube with a blue cap, standing in a puddle of blue
+        // glue, about 37 units tall and half as wide again at its foot.
         Prop p;
         int tube = p.AddMaterial("glue.jpg", Badge({240, 240, 250}, {40, 90, 220}, "G", 321));
-        int cap = p.AddMaterial("glue_cap.jpg", Glossy({40, 90, 220}, 322));
-        p.Add(Translated(ScaledBy(MakeLathe({{0, 0}, {14, 2}, {15, 17}, {9, 24}, {0, 24}}, 16), {1, 1, 0.75f}),
-                         {0, -16, 0}),
-              tube);
-        p.Add(Translated(MakeCylinder(5.5f, 6, 12), {0, 8, 0}), cap);
-        p.Add(Translated(MakeEllipsoid({7, 5, 7}, 12, 6), {0, 16, 0}), cap);
+        int glue = p.AddMaterial("glue_cap.jpg", Glossy({40, 90, 220}, 322));
+        p.Add(Translated(MakeLathe({{0, 0}, {16, 2}, {17, 17}, {10, 24}, {0, 24}}, 16), {0, -16, 0}), tube);
+        p.Add(Translated(MakeCylinder(6, 6, 12), {0, 8, 0}), glue);
+        p.Add(Translated(MakeEllipsoid({7, 5, 7}, 12, 6), {0, 16, 0}), glue);
+        p.Add(Translated(MakeEllipsoid({24, 3, 22}, 16, 4), {0, -16, 0}), glue);
         p.Write(folder, "glue.x");
     }
     WriteBomb(folder, "bomba+1.x", 17, {230, 60, 40}, "+1");
