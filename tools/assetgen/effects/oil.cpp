@@ -8,8 +8,8 @@
 
 namespace {
 constexpr float kPi = std::numbers::pi_v<float>;
-// Four times this is fully opaque once drawn.
-constexpr float kCover = 64.0f;
+// Nearly opaque: the floor shows faintly through the oil.
+constexpr float kCover = 225.0f;
 const Rgba kOil{14, 12, 20, kCover};
 
 // Thin-film colours: red, yellow, green, blue, violet round the hue circle.

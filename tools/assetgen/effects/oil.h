@@ -1,7 +1,8 @@
 #pragma once
-// The oil of the slow floor and the splashes it throws. The game draws both
-// blended by their alpha with colour doubled and alpha taken four times, so
-// they are painted dark with a quarter of full alpha where they should cover.
+// The oil of the slow floor and the splashes it throws, both blended by their
+// alpha. The slick lies flat and is drawn with the texture operations left in
+// force, the splash with colour doubled and alpha taken four times: each is
+// painted with the alpha it should show, which holds either way.
 #include "kit/image.h"
 
 // A black slick of fixed shape whose rainbow sheen drifts with t (0..1).
