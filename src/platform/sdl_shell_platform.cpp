@@ -26,9 +26,18 @@ bool SdlShellPlatform::Initialise(std::string& error)
     return error.empty();
 }
 
+void SdlShellPlatform::SetVsync(bool on)
+{
+    vsync_ = on;
+    if (window_)
+        window_->SetVsync(on);
+}
+
 bool SdlShellPlatform::OpenWindow(const std::string& title, int clientWidth, int clientHeight, std::string& error)
 {
     window_ = GameWindow::Open(title, clientWidth, clientHeight, error);
+    if (window_ && !vsync_)
+        window_->SetVsync(false);
     return window_ != nullptr;
 }
 
