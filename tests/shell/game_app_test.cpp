@@ -224,6 +224,36 @@ TEST_F(GameAppTest, RunPumpsFramesWhileNoMessageWaits)
     EXPECT_EQ(std::count(platform.log.begin(), platform.log.end(), "Update"), 2);
 }
 
+// Frames that cost nothing would follow each other at once: paced, a second
+// of the counter holds as many frames as the display shows.
+TEST_F(GameAppTest, RunHoldsFramesToTheDisplaysPaceUnlessPacingIsOff)
+{
+    for (bool paced : {true, false}) {
+        SCOPED_TRACE(paced ? "paced" : "unpaced");
+        FakePlatform platform;
+        HookLoggingGame game{platform};
+        platform.frameInterval = 1.0 / 60;
+        game.SetFramePacing(paced);
+        ASSERT_EQ(game.Create(), ResultOk);
+        platform.log.clear();
+        uint64_t start = platform.HeadlessPlatform::Counter();
+        int idle = 0;
+        platform.onIdle = [&](HeadlessPlatform& p) {
+            // Unpaced, nothing moves the counter: stop after a few frames.
+            if (p.HeadlessPlatform::Counter() >= start + 1000 || ++idle == (paced ? 1000 : 20))
+                p.messages.push_back({ShellMessageType::Close});
+        };
+        EXPECT_EQ(game.Run(), 0);
+        int updates = static_cast<int>(std::count(platform.log.begin(), platform.log.end(), "Update"));
+        if (paced) {
+            EXPECT_NEAR(updates, 60, 1);
+        } else {
+            EXPECT_EQ(platform.waits, 0);
+            EXPECT_EQ(platform.HeadlessPlatform::Counter(), start);
+        }
+    }
+}
+
 TEST_F(GameAppTest, MinimisedShellWaitsInsteadOfRunningFrames)
 {
     CreateAndForget();

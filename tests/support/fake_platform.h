@@ -1,8 +1,8 @@
 #pragma once
 // The headless platform with a log of every window and device call, failures
-// on request, and a counter that can move on by itself at every reading, for
-// tests of the display shell and the game's hooks. Time runs at 1000 ticks a
-// second.
+// on request, a counter that can move on by itself at every reading, and a
+// display pace, for tests of the display shell and the game's hooks. Time runs
+// at 1000 ticks a second.
 #include <string>
 #include <vector>
 
@@ -19,6 +19,10 @@ public:
     bool resetFails = false;
     // Ticks added each time the counter is read, so frames see time pass.
     uint64_t autoAdvance = 0;
+    // What FrameInterval answers; waits for a message move the counter on
+    // by the time waited, in whole ticks as a millisecond timer would.
+    double frameInterval = 0.0;
+    int waits = 0;
 
     bool Initialise(std::string& error) override
     {
@@ -60,6 +64,15 @@ public:
         log.push_back("DeviceLost");
         HeadlessPlatform::NotifyDeviceLost();
     }
+    bool WaitMessageFor(ShellMessage& m, double seconds) override
+    {
+        ++waits;
+        if (PollMessage(m))
+            return true;
+        AdvanceCounter(static_cast<uint64_t>(seconds * static_cast<double>(CounterFrequency())));
+        return false;
+    }
+    double FrameInterval() override { return frameInterval; }
     void ShowMessage(MessageBoxIcon, const std::string& caption, const std::string& text) override
     {
         log.push_back("MessageBox " + caption + ": " + text);
