@@ -78,6 +78,24 @@ SpriteParams ExhaustPuffParams(const Vector3& trailPosition)
     return p;
 }
 
+SpriteParams FireBallParams(const Vector3& at)
+{
+    SpriteParams p = AdditiveSprite(at, 10, "fire_ball", 1, 0.05f, 100);
+    p.extension = "tga";
+    p.colorRate = {0, 0, 0, 100};
+    p.depth = true;
+    return p;
+}
+
+SpriteParams ProjectileExplosionParams(const Vector3& at) { return AdditiveSprite(at, 45, "me_", 16, 0.04f, 1); }
+
+SpriteParams SmokePuffParams(const Vector3& at)
+{
+    SpriteParams p = AdditiveSprite(at, 5, "smoka", 13, 0.1f, 1);
+    p.colorRate = {0, 0, 0, 50};
+    return p;
+}
+
 std::vector<std::string> SpritePreloadList()
 {
     struct Sequence { const char* base; int frames; };

@@ -36,7 +36,7 @@ void GameApp::ApplyScreenSize()
 
 ResultCode GameApp::StartUp()
 {
-    audioOutput = OpenAudioOutput(mixer);
+    audioOutput = platform().OpenAudio(mixer);
     music.CreateMusic();
     std::error_code error;
     GameFolder = std::filesystem::current_path(error).string().substr(0, 1000);
@@ -225,6 +225,23 @@ void GameApp::LoadLevel()
 void GameApp::RestartLevel()
 {
     --play.LevelNumber;
+    LoadLevel();
+    GameMode = ModePlay;
+}
+
+void GameApp::StartNewGame(int level, int lives)
+{
+    // The level start that follows picks a new track.
+    play.GameTimers[MusicCheck].Start(2.0f, 0.0f);
+    if (options.musicOn == 1)
+        music.StopMusic();
+    play.ActiveBonuses.clear();
+    play.Score = 0.0f;
+    play.ShownScore = 0.0f;
+    play.NextLifeScore = 10000;
+    play.Lives = lives;
+    play.LevelNumber = level - 1; // the level start adds one
+    play.GameRunning = true;
     LoadLevel();
     GameMode = ModePlay;
 }

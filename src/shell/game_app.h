@@ -44,6 +44,9 @@ public:
     void LoadLevel();
     // The level clock ran out: the same level again, in play.
     void RestartLevel() override;
+    // A new game: score and active bonuses cleared, lives given, then the
+    // level-start cycle for level, in play. The menus start at 1 with 5 lives.
+    void StartNewGame(int level = 1, int lives = 5);
     // Game actions of the menus: the level after the one completed, in play;
     // back to the level in progress.
     void StartNextLevel();
