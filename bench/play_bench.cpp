@@ -12,9 +12,9 @@
 
 #include "core/random.h"
 #include "game/level_grid.h"
+#include "platform/headless_platform.h"
 #include "platform/virtual_keys.h"
 #include "shell/game_app.h"
-#include "support/fake_platform.h"
 
 using namespace kollo2;
 
@@ -45,7 +45,7 @@ int BusiestLevel()
 }
 
 struct PlayingGame {
-    FakePlatform platform;
+    HeadlessPlatform platform{1000};
     GameApp game{platform};
     long frame = 0;
 
@@ -93,7 +93,7 @@ void BM_PlayUpdate(benchmark::State& state)
         g.Steer();
         g.game.ElapsedTime = FrameStep;
         g.game.Update();
-        g.platform.device->Reset();
+        g.platform.Recording()->Reset();
     }
 }
 BENCHMARK(BM_PlayUpdate)->Unit(benchmark::kMicrosecond)->Iterations(3000);
@@ -107,7 +107,7 @@ void BM_PlayUpdateAndDraw(benchmark::State& state)
         g.game.Update();
         g.game.Draw();
         // The recording device keeps every call; forget them each frame.
-        g.platform.device->Reset();
+        g.platform.Recording()->Reset();
     }
 }
 BENCHMARK(BM_PlayUpdateAndDraw)->Unit(benchmark::kMicrosecond)->Iterations(3000);
