@@ -93,7 +93,7 @@ void BM_PlayUpdate(benchmark::State& state)
         g.Steer();
         g.game.ElapsedTime = FrameStep;
         g.game.Update();
-        g.platform.device->Reset();
+        g.platform.Recording()->Reset();
     }
 }
 BENCHMARK(BM_PlayUpdate)->Unit(benchmark::kMicrosecond)->Iterations(3000);
@@ -107,7 +107,7 @@ void BM_PlayUpdateAndDraw(benchmark::State& state)
         g.game.Update();
         g.game.Draw();
         // The recording device keeps every call; forget them each frame.
-        g.platform.device->Reset();
+        g.platform.Recording()->Reset();
     }
 }
 BENCHMARK(BM_PlayUpdateAndDraw)->Unit(benchmark::kMicrosecond)->Iterations(3000);

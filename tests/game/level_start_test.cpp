@@ -138,7 +138,7 @@ TEST(LevelStart, ADeviceResetKeepsTheLevelAndTheBombsFusesAndDropsEffectsInFligh
     const size_t blocks = play.Blocks.size();
 
     run.game.HandleMessage({ShellMessageType::FocusLost});
-    run.platform.device->status = DeviceStatus::NotReset; // back in front
+    run.platform.Recording()->status = DeviceStatus::NotReset; // back in front
     run.platform.autoAdvance = 16;
     run.game.Frame();
 
