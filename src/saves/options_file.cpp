@@ -37,9 +37,9 @@ void ReadOptions(const std::filesystem::path& folder, GameOptions& options)
         ParseOptions(*text, options);
 }
 
-void WriteOptions(const std::filesystem::path& folder, const GameOptions& options)
+bool WriteOptions(const std::filesystem::path& folder, const GameOptions& options, std::string* whyNot)
 {
-    SavedTextFile::WriteText(SavedTextFile::PathIn(folder, kFileName), FormatOptions(options));
+    return SavedTextFile::WriteText(SavedTextFile::PathIn(folder, kFileName), FormatOptions(options), whyNot);
 }
 
 } // namespace kollo2

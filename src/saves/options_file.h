@@ -17,6 +17,7 @@ void ParseOptions(std::string_view text, GameOptions& options);
 // Sets the defaults, then reads the file over them; a missing or damaged file
 // leaves the defaults.
 void ReadOptions(const std::filesystem::path& folder, GameOptions& options);
-void WriteOptions(const std::filesystem::path& folder, const GameOptions& options);
+// False (whyNot says why) when the file could not be written; the old file is kept.
+bool WriteOptions(const std::filesystem::path& folder, const GameOptions& options, std::string* whyNot = nullptr);
 
 } // namespace kollo2

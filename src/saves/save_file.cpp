@@ -69,9 +69,9 @@ SavedGame ParseSave(std::string_view text)
     return game;
 }
 
-void WriteSave(const std::filesystem::path& folder, const SavedGame& game)
+bool WriteSave(const std::filesystem::path& folder, const SavedGame& game)
 {
-    SavedTextFile::WriteText(SavedTextFile::PathIn(folder, kFileName), FormatSave(game));
+    return SavedTextFile::WriteText(SavedTextFile::PathIn(folder, kFileName), FormatSave(game));
 }
 
 std::optional<SavedGame> ReadSave(const std::filesystem::path& folder)

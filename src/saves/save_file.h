@@ -37,7 +37,8 @@ std::string FormatSave(const SavedGame& game);
 // name is dropped: the name comes from a file and will become a path.
 SavedGame ParseSave(std::string_view text);
 
-void WriteSave(const std::filesystem::path& folder, const SavedGame& game);
+// False when the file could not be written; the old saved game is kept.
+bool WriteSave(const std::filesystem::path& folder, const SavedGame& game);
 // Nothing when the file is missing or damaged.
 std::optional<SavedGame> ReadSave(const std::filesystem::path& folder);
 
