@@ -12,6 +12,7 @@ namespace kollo2 {
 
 std::string FormatOptions(const GameOptions& options);
 // Sets the fields the text gives, in file order; the others keep their values.
+// Brightness, hard level and volumes are brought into their ranges.
 void ParseOptions(std::string_view text, GameOptions& options);
 
 // Sets the defaults, then reads the file over them; a missing or damaged file
