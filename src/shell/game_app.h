@@ -105,6 +105,9 @@ public:
     ButtonEdges buttonEdges;
 
 private:
+    // Switches a windowed shell to fullscreen; when the display refuses,
+    // goes back to a window and restores there.
+    ResultCode SwitchToFullscreen();
     void SetDeviceStates();
     // Options are read again at every level start: changes not written are dropped.
     void ApplyOptions();
@@ -132,6 +135,8 @@ private:
     void MenuUpdate() {}
     void DrawPlayScene() {}
     void MenuDraw() {}
+
+    bool playingInWindow_ = false; // the display refused fullscreen
 };
 
 } // namespace kollo2

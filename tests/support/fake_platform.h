@@ -42,6 +42,9 @@ public:
     uint64_t now = 1000;
     bool initialiseFails = false;
     bool resetFails = false;
+    // Resets fail while the window is fullscreen: a display that cannot take the mode.
+    bool fullscreenFails = false;
+    bool fullscreen = false;
     // Ticks added each time the counter is read, so frames see time pass.
     uint64_t autoAdvance = 0;
     // Called when the message queue runs dry; returns false to stop feeding.
@@ -58,7 +61,11 @@ public:
         return true;
     }
     void DestroyWindow() override { log.push_back("DestroyWindow"); }
-    void SetFullscreen(bool fullscreen, int, int) override { log.push_back(fullscreen ? "Fullscreen" : "Windowed"); }
+    void SetFullscreen(bool on, int, int) override
+    {
+        fullscreen = on;
+        log.push_back(on ? "Fullscreen" : "Windowed");
+    }
     void ShowCursor(bool) override {}
     Device* CreateDevice(const PresentParameters& p, std::string&) override
     {
@@ -69,7 +76,7 @@ public:
     bool ResetDevice(const PresentParameters& p) override
     {
         log.push_back("ResetDevice " + std::to_string(p.width) + "x" + std::to_string(p.height));
-        if (resetFails)
+        if (resetFails || (fullscreenFails && fullscreen))
             return false;
         *device = RecordingDevice(p.width, p.height); // a reset keeps the device object
         return true;
