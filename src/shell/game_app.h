@@ -46,6 +46,9 @@ public:
     void LoadLevel();
     // The level clock ran out: the same level again, in play.
     void RestartLevel();
+    // A new game: score and active bonuses cleared, lives given, then the
+    // level-start cycle for level, in play. The menus start at 1 with 5 lives.
+    void StartNewGame(int level = 1, int lives = 5);
     void ShowMainMenu();
 
     // Sets the fullscreen resolution from the options before Create.
@@ -119,6 +122,7 @@ private:
     // bonuses, play rules, play scene, menus); each is empty until its piece lands.
     void MakeHeroModels() {}
     void EmptyLevelLists() {}
+    void EmptyActiveBonuses() {}
     void PlaceBlocks() {}
     void MakeFloorAndHudIcons() {}
     void PlaceActors() {}
