@@ -143,18 +143,18 @@ TEST_F(LauncherTest, WithoutADisplayItAsksForDirectX8AndStartsNothing)
 
 TEST_F(LauncherTest, AGameThatCannotBeStartedIsReportedInABoxAndEndsWithAnError)
 {
-    Display* display = XOpenDisplay(nullptr);
+    Display* display = OpenTestDisplay();
     ASSERT_NE(display, nullptr) << "window tests need a display (ctest runs them under xvfb-run)";
-    XSetErrorHandler(x11::IgnoreErrors);
+    XSetErrorHandler(IgnoreXErrors);
     // No game beside the launcher.
     RunningLauncher launcher{StartLauncher(folder_, DisplayKind::Real)};
     int status = 0;
     bool ended = false;
-    Window box = x11::WaitForWindow(display, "Zentari Kollo 2",
-                                    [&] { return ended = waitpid(launcher.pid, &status, WNOHANG) == launcher.pid; });
+    Window box = WaitForWindow(display, "Zentari Kollo 2", 0,
+                               [&] { return ended = waitpid(launcher.pid, &status, WNOHANG) == launcher.pid; });
     ASSERT_NE(box, 0u) << "no message box; the launcher " << (ended ? "ended" : "is still running") << ": "
                        << ReadFile(folder_ / "launcher.err");
-    x11::SendClose(display, box);
+    SendClose(display, box);
     waitpid(launcher.pid, &status, 0);
     Outcome outcome = Ended(folder_, status);
     EXPECT_EQ(outcome.exitCode, 1);

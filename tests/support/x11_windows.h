@@ -1,23 +1,42 @@
 #pragma once
-// Finding the windows another program opens on the test display, by title,
-// and closing them the way a window manager does. Programs that include this
+// The windows other programs open on the test display: found by title, and
+// closed the way a window manager closes them. Include after gtest (Xlib's
+// macros, None and Bool, clash with its names); programs that include this
 // link X11.
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
 
 #include <chrono>
+#include <cstdlib>
+#include <functional>
 #include <string>
 #include <thread>
 
-namespace kollo2::x11 {
+namespace kollo2 {
 
-// Windows come and go while the tree is walked: asking about one that has
-// just gone is not an error here.
-inline int IgnoreErrors(Display*, XErrorEvent*) { return 0; }
+// The test display resets when its last client leaves (the program of the
+// previous test), and refuses connections meanwhile: try for a while. Null
+// without a display.
+inline Display* OpenTestDisplay()
+{
+    if (!std::getenv("DISPLAY"))
+        return nullptr;
+    Display* display = XOpenDisplay(nullptr);
+    for (int tries = 0; tries < 50 && !display; ++tries) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(100));
+        display = XOpenDisplay(nullptr);
+    }
+    return display;
+}
 
-// The first window under root with the title, other than the one excluded.
-// The title is compared as bytes, so a plain title matches whether its window
-// stored it as Latin-1 or as UTF-8 (as SDL's message boxes do).
+// Windows come and go while the tree is walked (a dialog closes as the game
+// opens): asking about one that has just gone is not an error here.
+inline int IgnoreXErrors(Display*, XErrorEvent*) { return 0; }
+
+// The first window with the title, other than the one excluded (the start
+// dialog and the game share their caption). The title is compared as bytes,
+// so a plain title matches whether its window stored it as Latin-1 or as
+// UTF-8, as SDL's message boxes do.
 inline Window FindWindow(Display* display, Window root, const char* title, Window exclude = 0)
 {
     XTextProperty name{};
@@ -39,13 +58,13 @@ inline Window FindWindow(Display* display, Window root, const char* title, Windo
     return found;
 }
 
-// Polls for up to ten seconds; stopWaiting is asked between polls (a program
-// that has ended will open nothing more).
-template <typename StopWaiting>
-Window WaitForWindow(Display* display, const char* title, StopWaiting stopWaiting)
+// Looks for ten seconds at most; stopWaiting, asked between looks, ends the
+// wait early (a program that has ended opens nothing more).
+inline Window WaitForWindow(Display* display, const char* title, Window exclude = 0,
+                            const std::function<bool()>& stopWaiting = [] { return false; })
 {
     for (int tries = 0; tries < 100; ++tries) {
-        if (Window window = FindWindow(display, DefaultRootWindow(display), title))
+        if (Window window = FindWindow(display, DefaultRootWindow(display), title, exclude))
             return window;
         if (stopWaiting())
             return 0;
@@ -67,4 +86,4 @@ inline void SendClose(Display* display, Window window)
     XFlush(display);
 }
 
-} // namespace kollo2::x11
+} // namespace kollo2
