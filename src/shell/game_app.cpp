@@ -1,5 +1,6 @@
 #include "shell/game_app.h"
 
+#include <cstdio>
 #include <filesystem>
 
 #include "core/random.h"
@@ -125,12 +126,10 @@ void GameApp::LoadSounds()
 ResultCode GameApp::RestoreDeviceObjects()
 {
     input.OpenMouse();
-    // The game always plays fullscreen; the switch resets the device, which
-    // comes back here.
-    if (Windowed()) {
-        ToggleFullscreen();
-        return ResultOk;
-    }
+    // The game plays fullscreen; the switch resets the device, which comes
+    // back here.
+    if (Windowed() && !playingInWindow_)
+        return SwitchToFullscreen();
     GameRandom::SeedWithTime();
     SetDeviceStates();
     LoadLights("lights1.txt", *device(), Lights);
@@ -160,9 +159,21 @@ ResultCode GameApp::RestoreDeviceObjects()
     AppTime = 0.0f;
     ShowMainMenu();
     ShowLoading(1.0f);
-    if (Windowed())
-        ToggleFullscreen();
     return ResultOk;
+}
+
+ResultCode GameApp::SwitchToFullscreen()
+{
+    ResultCode result = ToggleFullscreen();
+    if (result >= 0)
+        return result;
+    // Without fullscreen the game plays in a window of the chosen size rather
+    // than go on with nothing restored; later resets keep that window.
+    std::fprintf(stderr, "kollo2: the switch to fullscreen failed; the game plays in a window\n");
+    playingInWindow_ = true;
+    creationWidth_ = fullscreenWidth_;
+    creationHeight_ = fullscreenHeight_;
+    return ToggleFullscreen();
 }
 
 ResultCode GameApp::Update()

@@ -114,6 +114,9 @@ public:
     PlayState play{*this};
 
 private:
+    // Switches a windowed shell to fullscreen; when the display refuses,
+    // goes back to a window and restores there.
+    ResultCode SwitchToFullscreen();
     void SetDeviceStates();
     // Options are read again at every level start: changes not written are dropped.
     void ApplyOptions();
@@ -130,6 +133,8 @@ private:
     void MenuDraw() {}
     // Switches to menu mode on a screen.
     void OpenScreen(int screen);
+
+    bool playingInWindow_ = false; // the display refused fullscreen
 };
 
 } // namespace kollo2

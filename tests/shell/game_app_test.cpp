@@ -263,6 +263,40 @@ TEST_F(GameAppTest, MinimisedShellWaitsInsteadOfRunningFrames)
     EXPECT_TRUE(game.Active());
 }
 
+TEST_F(GameAppTest, WhenFullscreenFailsTheGamePlaysInAWindowOfTheChosenSize)
+{
+    platform.fullscreenFails = true;
+    game.options.screenWidth = 1024;
+    game.options.screenHeight = 768;
+    game.ApplyScreenSize();
+    testing::internal::CaptureStderr();
+    ASSERT_EQ(game.Create(), ResultOk);
+    std::string errors = testing::internal::GetCapturedStderr();
+    EXPECT_EQ(platform.log, (std::vector<std::string>{
+                                "OpenWindow Zentari Kollo 2 400x300", "StartUp", "CreateDevice 400x300",
+                                "CreateDeviceObjects", "RestoreDeviceObjects(windowed)", "Fullscreen",
+                                "ReleaseVolatileObjects", "ResetDevice 1024x768", "Windowed",
+                                "ReleaseVolatileObjects", "ResetDevice 1024x768", "RestoreDeviceObjects(windowed)"}));
+    EXPECT_NE(errors.find("fullscreen"), std::string::npos) << errors;
+    // Everything the restore loads is there, as in fullscreen.
+    EXPECT_TRUE(game.Windowed());
+    EXPECT_TRUE(game.Ready());
+    EXPECT_EQ(game.LevelNumber, 1);
+    EXPECT_EQ(game.ScreenId, MainMenu);
+    EXPECT_NE(game.font.texture, nullptr);
+    EXPECT_EQ(game.sounds.BufferCount("click.wav"), SoundBank::BuffersPerSound);
+    EXPECT_FLOAT_EQ(game.Scale2DX, 1.024f);
+
+    // A later reset keeps the window rather than trying fullscreen again.
+    platform.log.clear();
+    platform.Recording()->status = DeviceStatus::NotReset;
+    platform.autoAdvance = 16;
+    EXPECT_EQ(game.Frame(), ResultOk);
+    EXPECT_EQ(platform.log, (std::vector<std::string>{"ReleaseVolatileObjects", "ResetDevice 1024x768",
+                                                      "RestoreDeviceObjects(windowed)"}));
+    EXPECT_TRUE(game.Ready());
+}
+
 TEST(GameAppStart, NoDisplayShowsTheDirect3DErrorAndFails)
 {
     FakePlatform platform;

@@ -17,6 +17,9 @@ public:
     std::vector<std::string> log;
     bool initialiseFails = false;
     bool resetFails = false;
+    // Resets fail while the window is fullscreen: a display that cannot take the mode.
+    bool fullscreenFails = false;
+    bool fullscreen = false;
     // Ticks added each time the counter is read, so frames see time pass.
     uint64_t autoAdvance = 0;
     // What FrameInterval answers; waits for a message move the counter on
@@ -39,10 +42,11 @@ public:
         log.push_back("DestroyWindow");
         HeadlessPlatform::DestroyWindow();
     }
-    void SetFullscreen(bool fullscreen, int w, int h) override
+    void SetFullscreen(bool on, int w, int h) override
     {
-        log.push_back(fullscreen ? "Fullscreen" : "Windowed");
-        HeadlessPlatform::SetFullscreen(fullscreen, w, h);
+        fullscreen = on;
+        log.push_back(on ? "Fullscreen" : "Windowed");
+        HeadlessPlatform::SetFullscreen(on, w, h);
     }
     Device* CreateDevice(const PresentParameters& p, std::string& error) override
     {
@@ -52,7 +56,7 @@ public:
     bool ResetDevice(const PresentParameters& p) override
     {
         log.push_back("ResetDevice " + std::to_string(p.width) + "x" + std::to_string(p.height));
-        return !resetFails && HeadlessPlatform::ResetDevice(p);
+        return !resetFails && !(fullscreenFails && fullscreen) && HeadlessPlatform::ResetDevice(p);
     }
     void ReleaseDevice() override
     {
