@@ -281,7 +281,7 @@ TEST_F(GameAppTest, WhenFullscreenFailsTheGamePlaysInAWindowOfTheChosenSize)
     // Everything the restore loads is there, as in fullscreen.
     EXPECT_TRUE(game.Windowed());
     EXPECT_TRUE(game.Ready());
-    EXPECT_EQ(game.LevelNumber, 1);
+    EXPECT_EQ(game.play.LevelNumber, 1);
     EXPECT_EQ(game.ScreenId, MainMenu);
     EXPECT_NE(game.font.texture, nullptr);
     EXPECT_EQ(game.sounds.BufferCount("click.wav"), SoundBank::BuffersPerSound);
