@@ -39,6 +39,9 @@ public:
 private:
     // False with the reason when the command cannot run.
     bool Execute(const ScriptCommand& command, std::string& error);
+    // The testing aids: the hero put on a free cell, a bonus laid on a cell.
+    bool PutHero(const ScriptCommand& command, std::string& error);
+    bool PlaceBonus(const ScriptCommand& command, std::string& error);
     bool WriteShot(const std::string& file, std::string& error);
     void LetOneFrameGo();
     void Finish();

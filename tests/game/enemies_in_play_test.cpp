@@ -1,0 +1,112 @@
+// Monsters and flyers in the running game: killed by the blasts of real
+// bombs, queued, and born again at their spawn cells after the glow.
+#include <gtest/gtest.h>
+
+#include "support/play_game.h"
+
+using namespace kollo2;
+
+namespace {
+// Fixture level 22: the hero at (3, 3), a walker striking for 15 at (15, 5),
+// two flyers, a wall at (10, 11), the fuel far off.
+constexpr int kEnemyLevel = 22;
+const GridCell kHeroCorner{3, 3};
+const GridCell kWalkerSpawn{15, 5};
+
+// Novice: the level keeps only the enemies its map places.
+GameOptions NoviceOptions()
+{
+    GameOptions options = PlayGame::QuietOptions();
+    options.hardLevel = 0;
+    return options;
+}
+
+class EnemiesInPlay : public testing::Test {
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(run.Created());
+        run.StartLevel(kEnemyLevel);
+    }
+
+    // The hero lays a bomb on the cell and goes back to its corner, well out
+    // of the blast; the fuse is all but out, so the next frame bursts it.
+    void BombAboutToBurst(GridCell cell)
+    {
+        run.hero().PutOnCell(cell.row, cell.column);
+        run.play().PlaceBomb(run.hero());
+        run.hero().PutOnCell(kHeroCorner.row, kHeroCorner.column);
+        run.play().Bombs.back().countdowns[Bomb::Fuse].Start(0.001f, 0.0f);
+    }
+
+    PlayGame run{NoviceOptions()};
+};
+
+TEST_F(EnemiesInPlay, AKilledMonsterIsQueuedAndBornAgainAtItsSpawnCellSevenSecondsAfterTheGlow)
+{
+    PlayState& play = run.play();
+    ASSERT_EQ(play.Monsters.size(), 1u);
+    ASSERT_EQ(play.MonsterQuota, 1);
+    const int catalogueIndex = play.Monsters[0]->catalogueIndex;
+    EXPECT_EQ(catalogueIndex, 3);
+
+    const Monster& walker = *play.Monsters[0];
+    BombAboutToBurst({walker.row, walker.col});
+    run.Frame();
+    EXPECT_EQ(play.Score, 100.0f);
+    EXPECT_TRUE(walker.dead || walker.fallen);
+    EXPECT_TRUE(play.PendingMonsters.empty()) << "queued while still lying";
+
+    // It falls, lies seven seconds and leaves its list for the queue.
+    ASSERT_TRUE(run.RunUntil([&] { return play.Monsters.empty(); }, 12.0f));
+    EXPECT_EQ(play.PendingMonsters, std::vector<int>{catalogueIndex});
+
+    // One in ten frames a glow starts on the spawn cell while the level is short of its quota.
+    ASSERT_TRUE(run.RunUntil([&] { return !play.MonsterBirths.empty(); }, 5.0f));
+    ASSERT_EQ(play.MonsterBirths.size(), 1u);
+    const Vector3 spawnPoint = CellCentre(kWalkerSpawn.row, kWalkerSpawn.column, 20.0f);
+    ExpectNear(play.MonsterBirths[0].spawnPosition, spawnPoint);
+
+    // The glow burns seven seconds before the monster stands there.
+    run.Run(6.9f);
+    EXPECT_TRUE(play.Monsters.empty());
+    ASSERT_TRUE(run.RunUntil([&] { return !play.Monsters.empty(); }, 0.3f));
+    const Monster& reborn = *play.Monsters[0];
+    EXPECT_EQ(reborn.catalogueIndex, catalogueIndex);
+    EXPECT_EQ((GridCell{reborn.row, reborn.col}), kWalkerSpawn);
+    EXPECT_FALSE(reborn.dead || reborn.fallen);
+    EXPECT_EQ(reborn.kickPower, 15);
+    EXPECT_TRUE(play.PendingMonsters.empty());
+    EXPECT_EQ(play.MonsterBirths[0].spawnStage, SpawnStage::Done);
+
+    // At its quota again: no second glow.
+    run.Run(3.0f);
+    EXPECT_EQ(play.Monsters.size(), 1u);
+    for (const EffectGroup& glow : play.MonsterBirths)
+        EXPECT_EQ(glow.spawnStage, SpawnStage::Done);
+}
+
+TEST_F(EnemiesInPlay, ABlastKillsFlyersWithinOneHundredAndFiftyEvenBehindAWallAndSparesThoseFurther)
+{
+    PlayState& play = run.play();
+    ASSERT_EQ(play.Flyers.size(), 2u);
+    const GridCell bombCell{10, 10};
+    ASSERT_EQ(play.LevelGrid[10][11], 1);
+    const Vector3 bombPoint = CellCentre(bombCell.row, bombCell.column);
+    // One beyond the wall that stops the blast's arm; one on the open arm, but too far.
+    Flyer& behindWall = *play.Flyers[0];
+    Flyer& onTheArm = *play.Flyers[1];
+    behindWall.motion.position = bombPoint + Vector3{0.0f, 130.0f, 140.0f};
+    onTheArm.motion.position = bombPoint + Vector3{-160.0f, 130.0f, 0.0f};
+
+    BombAboutToBurst(bombCell);
+    run.Frame();
+
+    EXPECT_EQ(play.Score, 100.0f);
+    ASSERT_EQ(play.Flyers.size(), 1u) << "the dead one leaves in the frame of the blast";
+    EXPECT_EQ(play.Flyers[0].get(), &onTheArm);
+    EXPECT_FALSE(onTheArm.dead);
+    EXPECT_EQ(play.PendingFlyers, std::vector<int>{0});
+    EXPECT_EQ(play.LevelGrid[10][11], 1);
+}
+} // namespace
