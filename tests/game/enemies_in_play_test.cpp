@@ -109,4 +109,23 @@ TEST_F(EnemiesInPlay, ABlastKillsFlyersWithinOneHundredAndFiftyEvenBehindAWallAn
     EXPECT_EQ(play.PendingFlyers, std::vector<int>{0});
     EXPECT_EQ(play.LevelGrid[10][11], 1);
 }
+TEST_F(EnemiesInPlay, OnlyEnemiesNearTheHeroAreShownFlyersByTheCellTheyWerePlacedOn)
+{
+    PlayState& play = run.play();
+    ASSERT_EQ(play.Monsters.size(), 1u);
+    ASSERT_EQ(play.Flyers.size(), 2u);
+    run.Frame();
+    EXPECT_FALSE(play.Monsters[0]->body.visible); // the hero in its corner sees none
+    EXPECT_FALSE(play.Flyers[0]->visible);
+
+    // From (15, 14) the window spans columns 5 to 23: the walker at column 5
+    // and the flyer placed at (20, 20) are in it, the one at (20, 25) is not.
+    run.hero().PutOnCell(15, 14);
+    play.Flyers[0]->motion.position = CellCentre(3, 3, 130.0f); // flown far off, placed in view
+    play.Flyers[1]->motion.position = CellCentre(15, 14, 130.0f); // right overhead, placed out of view
+    run.Frame();
+    EXPECT_TRUE(play.Monsters[0]->body.visible);
+    EXPECT_TRUE(play.Flyers[0]->visible);
+    EXPECT_FALSE(play.Flyers[1]->visible);
+}
 } // namespace
