@@ -128,4 +128,48 @@ TEST_F(EnemiesInPlay, OnlyEnemiesNearTheHeroAreShownFlyersByTheCellTheyWerePlace
     EXPECT_TRUE(play.Flyers[0]->visible);
     EXPECT_FALSE(play.Flyers[1]->visible);
 }
+TEST_F(EnemiesInPlay, ADeviceResetKeepsTheEnemiesWithTheirModelsAndDropsBirthsAndFireBallsInFlight)
+{
+    PlayState& play = run.play();
+    run.Run(0.5f);
+    ASSERT_EQ(play.Monsters.size(), 1u);
+    ASSERT_EQ(play.Flyers.size(), 2u);
+    const Vector3 walkerAt = play.Monsters[0]->body.motion.position;
+    const Vector3 flyerAt = play.Flyers[1]->motion.position;
+    auto modelTextures = [&] {
+        std::vector<std::string> names;
+        for (int i = 0; i < run.game.textures.model.Count(); ++i)
+            names.push_back(run.game.textures.model.Name(i));
+        return names;
+    };
+    const std::vector<std::string> texturesBefore = modelTextures();
+    play.MonsterBirths.emplace_back();
+    play.FlyerBirths.emplace_back();
+    play.FlyerProjectiles.push_back(play.ShadowSprites[0]);
+    play.GunProjectiles.push_back(play.ShadowSprites[0]);
+    play.SmokeList.push_back(play.ShadowSprites[0]);
+
+    run.game.HandleMessage({ShellMessageType::FocusLost});
+    run.platform.Recording()->status = DeviceStatus::NotReset; // back in front
+    run.platform.autoAdvance = 16;
+    run.game.Frame();
+
+    ASSERT_EQ(run.game.GameMode, ModeMenu);
+    ASSERT_EQ(play.Monsters.size(), 1u);
+    ASSERT_EQ(play.Flyers.size(), 2u);
+    ExpectNear(play.Monsters[0]->body.motion.position, walkerAt);
+    ExpectNear(play.Flyers[1]->motion.position, flyerAt);
+    // Their skins are in the model textures again, as before the reset.
+    EXPECT_EQ(modelTextures(), texturesBefore);
+    for (const auto* list : {&play.MonsterBirths, &play.FlyerBirths})
+        EXPECT_TRUE(list->empty());
+    for (const auto* list : {&play.FlyerProjectiles, &play.GunProjectiles, &play.SmokeList})
+        EXPECT_TRUE(list->empty());
+
+    // Back in play the walker goes on hunting from where it stood.
+    run.game.GameMode = ModePlay;
+    run.Run(0.5f);
+    ASSERT_EQ(play.Monsters.size(), 1u);
+    EXPECT_GT(HorizontalDistanceSquared(play.Monsters[0]->body.motion.position, walkerAt), 10.0f * 10.0f);
+}
 } // namespace
