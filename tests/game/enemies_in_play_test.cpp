@@ -1,5 +1,6 @@
 // Monsters and flyers in the running game: killed by the blasts of real
-// bombs, queued, and born again at their spawn cells after the glow.
+// bombs, queued and born again at their spawn cells after the glow, shown
+// near the hero, kept through a device reset, slowed by the blocks they cross.
 #include <gtest/gtest.h>
 
 #include "support/play_game.h"
@@ -171,5 +172,27 @@ TEST_F(EnemiesInPlay, ADeviceResetKeepsTheEnemiesWithTheirModelsAndDropsBirthsAn
     run.Run(0.5f);
     ASSERT_EQ(play.Monsters.size(), 1u);
     EXPECT_GT(HorizontalDistanceSquared(play.Monsters[0]->body.motion.position, walkerAt), 10.0f * 10.0f);
+}
+// Fixture levels 23 and 24: one corridor along row 5, the hero at its dead
+// end (5, 1), a walker coming from (5, 15); level 24 has an oil slick at (5, 10).
+TEST(EnemiesOnBlocks, AnOilSlickOnTheWalkersWaySlowsItDown)
+{
+    auto secondsToPassTheSlick = [](int level) {
+        PlayGame run{NoviceOptions()};
+        run.StartLevel(level);
+        Monster& walker = *run.play().Monsters.at(0);
+        walker.speed = 240.0f; // the same pace on both levels
+        float seconds = 0.0f;
+        while (walker.col > 8 && seconds < 10.0f) {
+            run.Frame();
+            seconds += PlayGame::FrameStep;
+        }
+        return seconds;
+    };
+    const float open = secondsToPassTheSlick(23);
+    const float slick = secondsToPassTheSlick(24);
+    ASSERT_LT(open, 10.0f);
+    // Across the slick's 70 units at half pace: about 70 / 240 seconds more.
+    EXPECT_NEAR(slick - open, 70.0f / 240.0f, 0.1f) << open << " " << slick;
 }
 } // namespace
