@@ -92,10 +92,6 @@ bool ScriptRunner::Execute(const ScriptCommand& command, std::string& error)
 
 bool ScriptRunner::PutHero(const ScriptCommand& command, std::string& error)
 {
-    if (!game_.play.Hero) {
-        error = "no level is loaded";
-        return false;
-    }
     // The hero could never have walked into a block.
     if (game_.play.LevelGrid[command.row][command.column] != 0) {
         error = "the cell is not free";

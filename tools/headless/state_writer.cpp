@@ -44,14 +44,10 @@ void WriteProgress(JsonLine& out, const GameApp& game, const RunClock& clock)
 
 void WriteHero(JsonLine& out, const PlayState& play)
 {
-    out.Name("hero");
-    if (!play.Hero) {
-        out.Null();
-        return;
-    }
+    // The runner starts the game, and with it level 1, before the first command.
     const PlayerCharacter& hero = *play.Hero;
     const Vector3& at = hero.motion.position;
-    out.BeginObject();
+    out.Name("hero").BeginObject();
     out.Field("row", hero.row).Field("col", hero.col).Field("x", at.x).Field("y", at.y).Field("z", at.z);
     out.Field("health", hero.health).Field("dying", hero.countdowns[PlayerCharacter::Dying].value);
     out.Field("guard", hero.Guarded()).Field("sequence", hero.sequenceName);

@@ -1,6 +1,7 @@
-// Monsters through kollo2-headless on small fixture levels: they hunt a hero
-// standing still, die in the blast of a bomb for 100 points, and a seed gives
-// the same run every time.
+// Monsters and flyers through kollo2-headless on small fixture levels: a
+// walker hunts a hero standing still and dies in the blast of a bomb for 100
+// points, a flyer's fire balls come down on the hero, and a seed gives the
+// same run every time.
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -91,6 +92,34 @@ TEST(HeadlessEnemies, ABombInTheMonstersPathKillsItForOneHundredPoints)
     }
     EXPECT_TRUE(fell);
     EXPECT_TRUE(queued);
+}
+
+TEST(HeadlessEnemies, AFlyerOverTheHeroFiresFireBallsThatTheStateFollowsDownToTheHero)
+{
+    FixtureDataFolder data;
+    // Fixture level 22: the hero is put right under the flyer placed at (20, 20).
+    std::string script = "new-game 22\nhero 20 20\n";
+    for (int i = 0; i < 20; ++i)
+        script += "frames 6\nstate\n";
+    HeadlessRun run = RunHeadless(script, NoviceOnFixtures(data));
+    ASSERT_EQ(run.status, 0) << run.errors;
+    ASSERT_EQ(run.lines.size(), 20u);
+
+    int fireBallsSeen = 0;
+    for (const std::string& line : run.lines) {
+        const std::string fireBall = OnlyElement(JsonField(line, "flyer_projectiles"));
+        if (fireBall.empty())
+            continue;
+        ++fireBallsSeen;
+        // Fired at the hero, give or take the aim's scatter.
+        EXPECT_NEAR(std::atof(JsonField(fireBall, "x").c_str()), 1400.0, 60.0) << fireBall;
+        EXPECT_NEAR(std::atof(JsonField(fireBall, "z").c_str()), 1400.0, 60.0) << fireBall;
+    }
+    EXPECT_GT(fireBallsSeen, 0);
+    // Each one that lands takes 10.
+    const int health = IntField(JsonField(run.lines.back(), "hero"), "health");
+    EXPECT_LT(health, 100);
+    EXPECT_EQ((100 - health) % 10, 0) << health;
 }
 
 TEST(HeadlessEnemies, TheSameSeedGivesTheSameEnemiesTwice)
