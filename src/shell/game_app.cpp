@@ -157,6 +157,7 @@ ResultCode GameApp::RestoreDeviceObjects()
     PreloadSpriteTextures(*device(), textures.sprite);
     ReleaseMeshCache(meshes);
     ReloadLevelMeshes();
+    menus.ReloadBonusModels();
     RegisterModelTextures(models, *device(), textures.model);
     ShowLoading(0.5f);
     InitCloudLayer();
@@ -215,6 +216,7 @@ ResultCode GameApp::DestroyDeviceObjects()
     ReleaseMeshCache(meshes);
     sounds.StopAllSounds();
     sounds.ReleaseSounds();
+    menus.ClearLists();
     ReleaseFont(font);
     return ResultOk;
 }
@@ -239,12 +241,6 @@ void GameApp::RestartLevel()
     --LevelNumber;
     LoadLevel();
     GameMode = ModePlay;
-}
-
-void GameApp::ShowMainMenu()
-{
-    GameMode = ModeMenu;
-    ScreenId = MainMenu;
 }
 
 } // namespace kollo2

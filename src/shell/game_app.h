@@ -4,11 +4,14 @@
 #include <string>
 
 #include "actors/catalogue.h"
+#include "core/game_mode.h"
 #include "core/motion_frame.h"
 #include "audio/music_player.h"
 #include "audio/sound_bank.h"
 #include "game/level_grid.h"
+#include "menus/menu_frame.h"
 #include "saves/game_options.h"
+#include "saves/save_file.h"
 #include "platform/audio_mixer.h"
 #include "platform/audio_output.h"
 #include "render/bitmap_font.h"
@@ -23,11 +26,7 @@
 
 namespace kollo2 {
 
-enum GameModeValue { ModePlay = 0, ModeMenu = 1 };
-
-enum MenuScreenId { MainMenu = 1, LevelComplete = 29, GameOver = 30, YouWin = 31 };
-
-class GameApp : public DisplayShell {
+class GameApp : public DisplayShell, public MenuGame {
 public:
     explicit GameApp(ShellPlatform& platform);
 
@@ -46,7 +45,24 @@ public:
     void LoadLevel();
     // The level clock ran out: the same level again, in play.
     void RestartLevel();
+
+    // The screens the play update opens (game_app_menu_actions.cpp).
     void ShowMainMenu();
+    void ShowLevelComplete();
+    void ShowGameOver();
+    void ShowYouWin();
+
+    // The menus' view of the game and the game actions of their buttons
+    // (game_app_menu_actions.cpp).
+    MenuGameState MenuState() override;
+    void ContinueGame() override;
+    void StartNewGame(int level = 1, int lives = 5) override;
+    void LoadGame() override;
+    void SaveGame() override;
+    void StartNextLevel() override;
+    // Cleans up as closing the window does and ends the process with status 0.
+    void QuitGame() override;
+    void AddScore() override;
 
     // Sets the fullscreen resolution from the options before Create.
     void ApplyScreenSize();
@@ -104,6 +120,8 @@ public:
     MouseState mouse;
     ButtonEdges buttonEdges;
 
+    MenuFrame menus{*this};
+
 private:
     void SetDeviceStates();
     // Options are read again at every level start: changes not written are dropped.
@@ -125,13 +143,18 @@ private:
     void DropEffectsInFlight() {}
     void ReloadLevelMeshes() {}
     void InitCloudLayer() {}
-    void MakeMenuWidgets() {}
+    void MakeMenuWidgets() { menus.ResetWidgets(); }
     void MakeShadowSprites() {}
     void FreeLevelObjects() {}
     void PlayUpdate() {}
-    void MenuUpdate() {}
+    void MenuUpdate() { menus.MenuUpdate(); }
     void DrawPlayScene() {}
-    void MenuDraw() {}
+    void MenuDraw() { menus.MenuDraw(); }
+    // The running timed bonuses belong to the play rules: a new game drops
+    // them, a saved game keeps them.
+    void EmptyActiveBonuses() {}
+    std::vector<SavedBonus> ActiveBonusesToSave() const { return {}; }
+    void RestoreActiveBonuses(const std::vector<SavedBonus>&) {}
 };
 
 } // namespace kollo2
