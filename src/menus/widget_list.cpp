@@ -43,26 +43,33 @@ void WidgetList::Update(const WidgetContext& context, float mouseX, float mouseY
         return;
     }
     ++updating_;
-    UpdateRadioGroups(context, mouseX, mouseY, elapsed, released);
-    for (size_t i = 0; i < sliders.size(); ++i)
-        sliders[i]->Update(context, mouseX, mouseY, elapsed, down, released);
-    KeepRadioGroupsExclusive(context);
-    for (size_t i = 0; i < widgets.size(); ++i)
-        widgets[i]->Update(context, mouseX, mouseY, elapsed, released);
-    UpdateTextBoxes(context, mouseX, mouseY, elapsed, released);
-    MoveFocusOnTab(context);
-    if (frameCallback)
-        frameCallback(*this);
+    UpdateSteps(context, mouseX, mouseY, elapsed, down, released);
     if (--updating_ == 0)
         removedWhileUpdating_.clear();
 }
 
-void WidgetList::UpdateRadioGroups(const WidgetContext& context, float mouseX, float mouseY, float elapsed,
-                                   bool released)
+// A screen built on this list by one of its own callbacks has set the skip
+// flag: the update ends there, or the release that built the screen would
+// click whatever of it lies under the pointer.
+void WidgetList::UpdateSteps(const WidgetContext& context, float mouseX, float mouseY, float elapsed, bool down,
+                             bool released)
 {
     for (auto& group : radioGroups)
-        for (size_t i = 0; i < group.size(); ++i)
+        for (size_t i = 0; i < group.size() && !skip; ++i)
             group[i]->Update(context, mouseX, mouseY, elapsed, released);
+    for (size_t i = 0; i < sliders.size() && !skip; ++i)
+        sliders[i]->Update(context, mouseX, mouseY, elapsed, down, released);
+    if (skip)
+        return;
+    KeepRadioGroupsExclusive(context);
+    for (size_t i = 0; i < widgets.size() && !skip; ++i)
+        widgets[i]->Update(context, mouseX, mouseY, elapsed, released);
+    if (skip)
+        return;
+    UpdateTextBoxes(context, mouseX, mouseY, elapsed, released);
+    MoveFocusOnTab(context);
+    if (frameCallback)
+        frameCallback(*this);
 }
 
 void WidgetList::KeepRadioGroupsExclusive(const WidgetContext& context)

@@ -31,6 +31,19 @@ void RebuildList(Widget&)
 }
 void RebuildFromSlider(Widget& knob) { RebuildList(knob); }
 
+// What the game's screen builders do: the skip flag, and a new screen whose
+// second button lies under the pointer, after the one that was clicked.
+void BuildScreen(Widget& widget)
+{
+    RebuildList(widget);
+    RebuildList(widget);
+    Widget& second = rebuiltList->AddWidget();
+    second.LoadImages(*rebuildContext, "button.int", BlendMode::Opaque, WidgetKind::Button);
+    second.Place(0, 0, 1000, 750, 0.9f, OpaqueWhite);
+    second.SetCallback(LogButton);
+    rebuiltList->skip = true;
+}
+
 class WidgetListTest : public testing::Test {
 protected:
     WidgetListTest()
@@ -186,6 +199,19 @@ TEST_F(WidgetListTest, AButtonMayRebuildTheListThatIsRunningIt)
     ClickAt(100);
     EXPECT_EQ(events.back(), "frame");
     EXPECT_EQ(events[2], "button 0");
+}
+
+TEST_F(WidgetListTest, AScreenBuiltByItsOwnButtonGetsNothingMoreOfThatUpdate)
+{
+    AddButton(list, 100, BuildScreen);
+    list.SetFrameCallback(LogFrame);
+    ClickAt(100);
+    EXPECT_EQ(events, (std::vector<std::string>{"rebuild", "rebuild"})) << "neither the new button nor the frame";
+    ASSERT_EQ(list.widgets.size(), 2u);
+    ClickAt(100);
+    EXPECT_EQ(events.size(), 2u) << "its first update is skipped";
+    ClickAt(100);
+    EXPECT_EQ(events, (std::vector<std::string>{"rebuild", "rebuild", "button 0", "button 0", "frame"}));
 }
 
 TEST_F(WidgetListTest, ASliderMayRebuildTheListThatIsRunningIt)
