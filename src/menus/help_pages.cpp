@@ -51,9 +51,9 @@ constexpr HelpLine BonusLines[] = {
 // The credits: who made the program and who made its data.
 constexpr HelpLine CreditLines[] = {
     {"PROGRAMMING", 350, 250, 40, AlignLeft},
-    {"The Zentari Kollo 2 team", 400, 300, 25, AlignLeft},
+    {"Zentari Kollo 2 programming team", 400, 300, 25, AlignLeft},
     {"ART WORK", 350, 380, 40, AlignLeft},
-    {"The game data builder", 400, 430, 25, AlignLeft},
+    {"Zentari Kollo 2 game data team", 400, 430, 25, AlignLeft},
 };
 
 // Offsets along the camera's up and right vectors: a column left of the
