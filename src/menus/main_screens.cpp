@@ -37,11 +37,12 @@ void AddScore(Widget&) { Menus().Game().AddScore(); }
 void StartNextLevel(Widget&) { Menus().Game().StartNextLevel(); }
 void SaveGame(Widget&) { Menus().Game().SaveGame(); }
 
-// Enter goes on to the next level, as the continue button does.
+// Enter goes on to the next level, as the continue button does. A button of
+// the same update may already have left the screen: then the level has started.
 void LevelCompleteFrame(WidgetList&)
 {
     MenuGameState s = Menus().State();
-    if (s.input.KeyDown(Vk::Return) && s.keyDelay <= 0.0f)
+    if (s.screenId == LevelComplete && s.input.KeyDown(Vk::Return) && s.keyDelay <= 0.0f)
         Menus().Game().StartNextLevel();
 }
 
@@ -49,7 +50,8 @@ void LevelCompleteFrame(WidgetList&)
 void EndPictureFrame(WidgetList&)
 {
     MenuGameState s = Menus().State();
-    if (s.input.AnyKeyDown() || s.buttonEdges.leftDown || s.buttonEdges.rightDown)
+    const bool showing = s.screenId == GameOver || s.screenId == YouWin;
+    if (showing && (s.input.AnyKeyDown() || s.buttonEdges.leftDown || s.buttonEdges.rightDown))
         Menus().ShowEnterName();
 }
 } // namespace

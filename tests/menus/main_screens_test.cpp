@@ -229,6 +229,22 @@ TEST_F(MenuTest, EnterOrContinueGoesOnToTheNextLevel)
     }
 }
 
+TEST_F(MenuTest, EnterHeldWhileClickingContinueStartsOneLevel)
+{
+    game->LevelNumber = 3;
+    game->ShowLevelComplete();
+    game->KeyDelay = 0.3f;
+    Hold(Vk::Return);
+    Step(); // the screen's first frame
+    const Widget& resume = Button(LevelComplete, "continue.int");
+    Menus().MovePointerTo(resume.x + resume.width / 2, resume.y + resume.height / 2);
+    Step(0.3f, 0, 0, true); // the key delay runs out at the end of this update
+    ASSERT_EQ(game->LevelNumber, 3);
+    Step(); // the release clicks, and Enter is obeyed in the same update
+    EXPECT_EQ(game->LevelNumber, 4);
+    EXPECT_EQ(game->GameMode, ModePlay);
+}
+
 TEST_F(MenuTest, EnterWaitsForTheKeyDelay)
 {
     game->LevelNumber = 3;
