@@ -50,8 +50,7 @@ void LevelCompleteFrame(WidgetList&)
 void EndPictureFrame(WidgetList&)
 {
     MenuGameState s = Menus().State();
-    const bool showing = s.screenId == GameOver || s.screenId == YouWin;
-    if (showing && (s.input.AnyKeyDown() || s.buttonEdges.leftDown || s.buttonEdges.rightDown))
+    if (s.input.AnyKeyDown() || s.buttonEdges.leftDown || s.buttonEdges.rightDown)
         Menus().ShowEnterName();
 }
 } // namespace
