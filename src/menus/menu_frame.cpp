@@ -87,6 +87,13 @@ void MenuFrame::ClearLists()
         lists_[id].Clear();
 }
 
+void MenuFrame::ReleaseResources()
+{
+    ClearLists();
+    for (const auto& model : bonusModels)
+        model->mesh.reset();
+}
+
 void MenuFrame::ResetWidgets()
 {
     ClearLists();

@@ -45,8 +45,10 @@ public:
     // At every restore of the device's resources: every list emptied, the
     // pointer reloaded and put back at (480, 480).
     void ResetWidgets();
-    // When the device's resources are released.
-    void ClearLists();
+    // When the device's resources are released: every list emptied, and the
+    // bonus models let go of their meshes (they keep their names, and the
+    // restore loads them again).
+    void ReleaseResources();
     // The help page's bonus models load their meshes again after a restore.
     void ReloadBonusModels();
     // The bonus page's frame callback: the models hang in front of the
@@ -97,6 +99,7 @@ public:
 private:
     // The steps every builder starts with; the builder adds to the list.
     ScreenBuilder BeginScreen(MenuScreenId id, const MenuGameState& state);
+    void ClearLists();
     void BuildTopTen(const MenuGameState& state);
     void BuildEndPicture(MenuScreenId id, const char* images);
     void AddHelpButtons(ScreenBuilder& add, WidgetCallback prev, WidgetCallback next);

@@ -216,7 +216,7 @@ ResultCode GameApp::DestroyDeviceObjects()
     ReleaseMeshCache(meshes);
     sounds.StopAllSounds();
     sounds.ReleaseSounds();
-    menus.ClearLists();
+    menus.ReleaseResources();
     ReleaseFont(font);
     return ResultOk;
 }

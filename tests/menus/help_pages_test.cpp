@@ -135,8 +135,14 @@ TEST_F(MenuTest, BonusModelsAreDrawnOverThePageAndUnderThePointer)
 TEST_F(MenuTest, BonusModelsComeBackAfterTheDeviceIsRestored)
 {
     Menus().ShowHelpBonuses();
-    game->LoadLevel(); // releases every cache and loads them again
+    game->DestroyDeviceObjects();
     for (const auto& model : Menus().bonusModels)
+        EXPECT_EQ(model->mesh, nullptr) << model->name << " keeps nothing of the released device";
+    game->CreateDeviceObjects();
+    game->RestoreDeviceObjects();
+    for (const auto& model : Menus().bonusModels) {
+        EXPECT_NE(model->mesh, nullptr) << model->name;
         EXPECT_EQ(model->mesh, game->meshes.Find(model->name)) << model->name;
+    }
 }
 } // namespace
