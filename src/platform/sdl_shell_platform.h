@@ -32,6 +32,8 @@ public:
     uint64_t Counter() override;
     uint64_t CounterFrequency() override;
     InputSource& Input() override { return input_; }
+    // The sound card, or the silent device when there is none.
+    std::unique_ptr<AudioOutput> OpenAudio(AudioMixer& mixer) override { return OpenAudioOutput(mixer); }
 
 private:
     ShellMessage Translate(const SDL_Event& event);

@@ -36,7 +36,7 @@ void GameApp::ApplyScreenSize()
 
 ResultCode GameApp::StartUp()
 {
-    audioOutput = OpenAudioOutput(mixer);
+    audioOutput = platform().OpenAudio(mixer);
     music.CreateMusic();
     std::error_code error;
     GameFolder = std::filesystem::current_path(error).string().substr(0, 1000);
@@ -239,6 +239,23 @@ void GameApp::LoadLevel()
 void GameApp::RestartLevel()
 {
     --LevelNumber;
+    LoadLevel();
+    GameMode = ModePlay;
+}
+
+void GameApp::StartNewGame(int level, int lives)
+{
+    // The level start that follows picks a new track.
+    GameTimers[MusicCheck].Start(2.0f, 0.0f);
+    if (options.musicOn == 1)
+        music.StopMusic();
+    EmptyActiveBonuses();
+    Score = 0.0f;
+    ShownScore = 0.0f;
+    NextLifeScore = 10000;
+    Lives = lives;
+    LevelNumber = level - 1; // the level start adds one
+    GameRunning = true;
     LoadLevel();
     GameMode = ModePlay;
 }

@@ -45,6 +45,9 @@ public:
     void LoadLevel();
     // The level clock ran out: the same level again, in play.
     void RestartLevel();
+    // A new game: score and active bonuses cleared, lives given, then the
+    // level-start cycle for level, in play. The menus start at 1 with 5 lives.
+    void StartNewGame(int level = 1, int lives = 5) override;
 
     // The screens the play update opens (game_app_menu_actions.cpp).
     void ShowMainMenu();
@@ -56,7 +59,6 @@ public:
     // (game_app_menu_actions.cpp).
     MenuGameState MenuState() override;
     void ContinueGame() override;
-    void StartNewGame(int level = 1, int lives = 5) override;
     void LoadGame() override;
     void SaveGame() override;
     void StartNextLevel() override;
@@ -134,6 +136,10 @@ private:
     // bonuses, play rules, play scene, menus); each is empty until its piece lands.
     void MakeHeroModels() {}
     void EmptyLevelLists() {}
+    void EmptyActiveBonuses() {}
+    // A saved game keeps the running timed bonuses.
+    std::vector<SavedBonus> ActiveBonusesToSave() const { return {}; }
+    void RestoreActiveBonuses(const std::vector<SavedBonus>&) {}
     void PlaceBlocks() {}
     void MakeFloorAndHudIcons() {}
     void PlaceActors() {}
@@ -150,11 +156,6 @@ private:
     void MenuUpdate() { menus.MenuUpdate(); }
     void DrawPlayScene() {}
     void MenuDraw() { menus.MenuDraw(); }
-    // The running timed bonuses belong to the play rules: a new game drops
-    // them, a saved game keeps them.
-    void EmptyActiveBonuses() {}
-    std::vector<SavedBonus> ActiveBonusesToSave() const { return {}; }
-    void RestoreActiveBonuses(const std::vector<SavedBonus>&) {}
 };
 
 } // namespace kollo2

@@ -28,23 +28,6 @@ void GameApp::ContinueGame()
     GameMode = ModePlay;
 }
 
-void GameApp::StartNewGame(int level, int lives)
-{
-    // The level start picks a new track; the old one stops now.
-    GameTimers[MusicCheck].Start(2.0f, 0.0f);
-    if (options.musicOn == 1)
-        music.StopMusic();
-    EmptyActiveBonuses();
-    Score = 0.0f;
-    ShownScore = 0.0f;
-    NextLifeScore = 10000;
-    Lives = lives;
-    LevelNumber = level - 1; // the level start advances it
-    GameRunning = true;
-    LoadLevel();
-    GameMode = ModePlay;
-}
-
 void GameApp::LoadGame()
 {
     std::optional<SavedGame> saved = ReadSave(UserFolder());

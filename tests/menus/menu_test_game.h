@@ -34,7 +34,7 @@ protected:
     virtual std::unique_ptr<GameApp> MakeGame() { return std::make_unique<GameApp>(platform); }
 
     MenuFrame& Menus() { return game->menus; }
-    RecordingDevice& Device() { return *platform.device; }
+    RecordingDevice& Device() { return *platform.Recording(); }
     std::filesystem::path PlayerFolder() const { return home.Path() / "ZentariKollo2"; }
 
     // One frame: the mouse moves by (dx, dy) with the left button held or

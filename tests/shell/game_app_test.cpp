@@ -64,7 +64,7 @@ protected:
     {
         ASSERT_EQ(game.Create(), ResultOk);
         platform.log.clear();
-        platform.device->Reset(); // forget the loading screen's frames
+        platform.Recording()->Reset(); // forget the loading screen's frames
     }
 };
 
@@ -110,6 +110,37 @@ TEST_F(GameAppTest, RestartLevelLoadsTheSameLevelAndPlays)
     EXPECT_EQ(game.TimeLeft, 180.0f);
 }
 
+TEST_F(GameAppTest, NewGameClearsTheCountersAndLoadsItsLevelInPlay)
+{
+    CreateAndForget();
+    struct Case {
+        int level, lives;
+    };
+    for (Case c : {Case{1, 5}, Case{12, 2}}) {
+        game.LevelNumber = 9; // a game was being played
+        game.Score = game.ShownScore = 1234.0f;
+        game.NextLifeScore = 30000;
+        game.Lives = 1;
+        game.GameRunning = false;
+        game.ShowMainMenu();
+        platform.log.clear();
+        if (c.level == 1)
+            game.StartNewGame(); // as the main menu calls it
+        else
+            game.StartNewGame(c.level, c.lives);
+        EXPECT_EQ(platform.log, (std::vector<std::string>{"DestroyDeviceObjects", "CreateDeviceObjects",
+                                                          "ReleaseVolatileObjects", "RestoreDeviceObjects"}));
+        EXPECT_EQ(game.LevelNumber, c.level);
+        EXPECT_EQ(game.Lives, c.lives);
+        EXPECT_EQ(game.Score, 0.0f);
+        EXPECT_EQ(game.ShownScore, 0.0f);
+        EXPECT_EQ(game.NextLifeScore, 10000);
+        EXPECT_TRUE(game.GameRunning);
+        EXPECT_EQ(game.GameMode, ModePlay);
+        EXPECT_EQ(game.TimeLeft, 180.0f);
+    }
+}
+
 TEST_F(GameAppTest, LevelStartClearsTimersAndStartsTheTitle)
 {
     CreateAndForget();
@@ -130,9 +161,9 @@ TEST_F(GameAppTest, LostDeviceSkipsFramesAndTheResetRestoresWithoutANewLevel)
     platform.autoAdvance = 16;
     game.HandleMessage({ShellMessageType::FocusLost});
     EXPECT_EQ(game.Frame(), ResultOk);
-    EXPECT_EQ(platform.device->presents, 0);
+    EXPECT_EQ(platform.Recording()->presents, 0);
 
-    platform.device->status = DeviceStatus::NotReset; // back in front
+    platform.Recording()->status = DeviceStatus::NotReset; // back in front
     platform.log.clear();
     EXPECT_EQ(game.Frame(), ResultOk);
     EXPECT_EQ(platform.log, (std::vector<std::string>{"ReleaseVolatileObjects", "ResetDevice 800x600",
@@ -149,7 +180,7 @@ TEST_F(GameAppTest, AFrameUpdatesDrawsAndPresentsUnlessNoTimePassed)
     platform.autoAdvance = 20;
     EXPECT_EQ(game.Frame(), ResultOk);
     EXPECT_EQ(platform.log, (std::vector<std::string>{"Update", "Draw"}));
-    EXPECT_EQ(platform.device->presents, 1);
+    EXPECT_EQ(platform.Recording()->presents, 1);
     EXPECT_FLOAT_EQ(game.ElapsedTime, 0.04f); // two counter reads of 20 ticks each at 1000 Hz
 }
 
@@ -158,16 +189,16 @@ TEST_F(GameAppTest, DrawClearsBeginsAndSetsTheViewFromTheCamera)
     CreateAndForget();
     game.Camera.position = {610, 800, 140};
     game.Camera.TurnToward(game.Camera.secondAxis, {0, 1000, 0});
-    platform.device->Reset();
+    platform.Recording()->Reset();
     game.Draw();
-    const auto& calls = platform.device->calls;
+    const auto& calls = platform.Recording()->calls;
     ASSERT_GE(calls.size(), 3u);
     EXPECT_EQ(calls[0], "Clear 3 0");
     EXPECT_EQ(calls[1], "BeginScene");
     EXPECT_EQ(calls.back(), "EndScene");
     const MotionFrame& c = game.Camera;
-    EXPECT_EQ(platform.device->state.view, Matrix4::LookAtLH(c.position, c.position + c.firstAxis, c.secondAxis));
-    EXPECT_EQ(platform.device->state.Get(RenderState::ZEnable), 1u);
+    EXPECT_EQ(platform.Recording()->state.view, Matrix4::LookAtLH(c.position, c.position + c.firstAxis, c.secondAxis));
+    EXPECT_EQ(platform.Recording()->state.Get(RenderState::ZEnable), 1u);
 }
 
 TEST_F(GameAppTest, ClosingTheWindowCleansUpThenShutsDownAndEndsRunWithZero)
@@ -185,10 +216,9 @@ TEST_F(GameAppTest, RunPumpsFramesWhileNoMessageWaits)
     CreateAndForget();
     platform.autoAdvance = 10;
     int idle = 0;
-    platform.onIdle = [&idle](FakePlatform& p) {
+    platform.onIdle = [&idle](HeadlessPlatform& p) {
         if (++idle == 3)
             p.messages.push_back({ShellMessageType::Close});
-        return true;
     };
     EXPECT_EQ(game.Run(), 0);
     EXPECT_EQ(std::count(platform.log.begin(), platform.log.end(), "Update"), 2);

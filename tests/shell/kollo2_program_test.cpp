@@ -14,6 +14,7 @@
 #include <cstdlib>
 #include <string>
 #include <thread>
+#include <vector>
 
 namespace {
 const std::string Kollo2 = std::string(TOOLS_DIR) + "/kollo2";
@@ -37,7 +38,7 @@ pid_t Start(const std::string& errorFile, bool withDisplay)
 // Ends a game the test could not close, so a failing test never leaves a
 // window behind or keeps ctest waiting.
 struct RunningGame {
-    pid_t pid;
+    pid_t pid = 0;
     ~RunningGame()
     {
         if (pid > 0 && waitpid(pid, nullptr, WNOHANG) == 0) {
@@ -65,6 +66,20 @@ std::string ReadFile(const std::string& path)
         std::fclose(f);
     }
     return text;
+}
+
+// The test display resets when its last client leaves (the game of the
+// previous test), and refuses connections meanwhile: try for a while.
+Display* OpenTestDisplay()
+{
+    if (!getenv("DISPLAY"))
+        return nullptr;
+    Display* display = XOpenDisplay(nullptr);
+    for (int tries = 0; tries < 50 && !display; ++tries) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(100));
+        display = XOpenDisplay(nullptr);
+    }
+    return display;
 }
 
 // Windows come and go while the tree is walked (the dialog closes as the game
@@ -117,21 +132,26 @@ void SendClose(Display* display, Window window)
     XFlush(display);
 }
 
+// A key goes down (press) or up (release) and stays so until told otherwise.
+void SendKeyEvent(Display* display, Window window, KeySym key, int type)
+{
+    XEvent event{};
+    event.xkey.type = type;
+    event.xkey.display = display;
+    event.xkey.window = window;
+    event.xkey.root = DefaultRootWindow(display);
+    event.xkey.time = CurrentTime;
+    event.xkey.x = event.xkey.y = 1;
+    event.xkey.same_screen = True;
+    event.xkey.keycode = XKeysymToKeycode(display, key);
+    XSendEvent(display, window, True, type == KeyPress ? KeyPressMask : KeyReleaseMask, &event);
+    XFlush(display);
+}
+
 void SendKey(Display* display, Window window, KeySym key)
 {
-    for (int type : {KeyPress, KeyRelease}) {
-        XEvent event{};
-        event.xkey.type = type;
-        event.xkey.display = display;
-        event.xkey.window = window;
-        event.xkey.root = DefaultRootWindow(display);
-        event.xkey.time = CurrentTime;
-        event.xkey.x = event.xkey.y = 1;
-        event.xkey.same_screen = True;
-        event.xkey.keycode = XKeysymToKeycode(display, key);
-        XSendEvent(display, window, True, type == KeyPress ? KeyPressMask : KeyReleaseMask, &event);
-    }
-    XFlush(display);
+    SendKeyEvent(display, window, key, KeyPress);
+    SendKeyEvent(display, window, key, KeyRelease);
 }
 
 // The start dialog is the small window: 282 by 168 pixels.
@@ -142,35 +162,78 @@ bool IsStartDialog(Display* display, Window window)
            && attributes.height == 168;
 }
 
-TEST(Kollo2Program, PlayInTheStartDialogOpensTheGameWhichRunsUntilItsWindowIsClosed)
-{
-    Display* display = XOpenDisplay(nullptr);
-    ASSERT_NE(display, nullptr) << "window tests need a display (ctest runs them under xvfb-run)";
-    XSetErrorHandler(IgnoreXErrors);
-    std::string errors = std::string(TOOLS_DIR) + "/kollo2_window_test.err";
-    pid_t pid = Start(errors, true);
-    RunningGame game{pid};
+// kollo2 started, its start dialog answered with PLAY, and its game window.
+struct StartedGame {
+    RunningGame game;
+    Window window = 0;
+    std::string errors;
+};
 
+void StartPastTheStartDialog(Display* display, const std::string& errorFile, StartedGame& started)
+{
+    started.errors = errorFile;
+    started.game.pid = Start(errorFile, true);
     Window dialog = WaitForWindow(display, "Zentari Kollo 2");
-    ASSERT_NE(dialog, 0u) << ReadFile(errors);
+    ASSERT_NE(dialog, 0u) << ReadFile(errorFile);
     EXPECT_TRUE(IsStartDialog(display, dialog));
     std::this_thread::sleep_for(std::chrono::milliseconds(300)); // let it take its first events
     SendKey(display, dialog, XK_Return); // PLAY is the default button
 
-    Window window = WaitForWindow(display, "Zentari Kollo 2", dialog);
-    ASSERT_NE(window, 0u) << "no game window after PLAY: " << ReadFile(errors);
-    EXPECT_FALSE(IsStartDialog(display, window));
-    std::this_thread::sleep_for(std::chrono::milliseconds(500)); // let it run frames
-    ASSERT_EQ(waitpid(pid, nullptr, WNOHANG), 0) << "kollo2 ended before its window was closed: " << ReadFile(errors);
+    started.window = WaitForWindow(display, "Zentari Kollo 2", dialog);
+    ASSERT_NE(started.window, 0u) << "no game window after PLAY: " << ReadFile(errorFile);
+    EXPECT_FALSE(IsStartDialog(display, started.window));
+}
 
-    SendClose(display, window);
-    EXPECT_EQ(WaitExit(pid), 0) << ReadFile(errors);
+TEST(Kollo2Program, PlayInTheStartDialogOpensTheGameWhichRunsUntilItsWindowIsClosed)
+{
+    Display* display = OpenTestDisplay();
+    ASSERT_NE(display, nullptr) << "window tests need a display (ctest runs them under xvfb-run)";
+    XSetErrorHandler(IgnoreXErrors);
+    StartedGame started;
+    StartPastTheStartDialog(display, std::string(TOOLS_DIR) + "/kollo2_window_test.err", started);
+    ASSERT_FALSE(HasFatalFailure());
+    pid_t pid = started.game.pid;
+    std::this_thread::sleep_for(std::chrono::milliseconds(500)); // let it run frames
+    ASSERT_EQ(waitpid(pid, nullptr, WNOHANG), 0)
+        << "kollo2 ended before its window was closed: " << ReadFile(started.errors);
+
+    SendClose(display, started.window);
+    EXPECT_EQ(WaitExit(pid), 0) << ReadFile(started.errors);
+    XCloseDisplay(display);
+}
+
+TEST(Kollo2Program, KeysHeldInTheRunningGameAreTakenAndTheGameEndsCleanly)
+{
+    Display* display = OpenTestDisplay();
+    ASSERT_NE(display, nullptr) << "window tests need a display (ctest runs them under xvfb-run)";
+    XSetErrorHandler(IgnoreXErrors);
+    StartedGame started;
+    StartPastTheStartDialog(display, std::string(TOOLS_DIR) + "/kollo2_keys_test.err", started);
+    ASSERT_FALSE(HasFatalFailure());
+    pid_t pid = started.game.pid;
+
+    // Runs and bombs as a player holds them: each set of keys down together
+    // for a while of frames, then up.
+    const std::vector<std::vector<KeySym>> holds = {
+        {XK_Left, XK_space}, {XK_Up}, {XK_Right, XK_Down, XK_space}, {XK_Escape}, {XK_Return, XK_Tab}};
+    for (const std::vector<KeySym>& keys : holds) {
+        for (KeySym key : keys)
+            SendKeyEvent(display, started.window, key, KeyPress);
+        std::this_thread::sleep_for(std::chrono::milliseconds(400));
+        for (KeySym key : keys)
+            SendKeyEvent(display, started.window, key, KeyRelease);
+        ASSERT_EQ(waitpid(pid, nullptr, WNOHANG), 0)
+            << "kollo2 ended while keys were held: " << ReadFile(started.errors);
+    }
+
+    SendClose(display, started.window);
+    EXPECT_EQ(WaitExit(pid), 0) << ReadFile(started.errors);
     XCloseDisplay(display);
 }
 
 TEST(Kollo2Program, ClosingTheStartDialogEndsWithZeroWithoutStartingTheGame)
 {
-    Display* display = XOpenDisplay(nullptr);
+    Display* display = OpenTestDisplay();
     ASSERT_NE(display, nullptr) << "window tests need a display (ctest runs them under xvfb-run)";
     XSetErrorHandler(IgnoreXErrors);
     std::string errors = std::string(TOOLS_DIR) + "/kollo2_dialog_close_test.err";
