@@ -51,6 +51,16 @@ public:
 
     virtual bool PollMessage(ShellMessage& message) = 0;
     virtual void WaitMessage(ShellMessage& message) = 0;
+    // Waits at most that long for a message; false when none came. A platform
+    // without a display to pace to does not wait.
+    virtual bool WaitMessageFor(ShellMessage& message, double seconds)
+    {
+        (void)seconds;
+        return PollMessage(message);
+    }
+    // The shortest time between two frames on the current display (0:
+    // unpaced, as when nothing is shown). See PacedFrameInterval.
+    virtual double FrameInterval() { return 0.0; }
 
     virtual void ShowMessage(MessageBoxIcon icon, const std::string& caption, const std::string& text) = 0;
     virtual uint64_t Counter() = 0;

@@ -3,12 +3,11 @@
 // whole game state every other part reads and writes.
 #include <string>
 
-#include "actors/catalogue.h"
-#include "core/game_mode.h"
-#include "core/motion_frame.h"
 #include "audio/music_player.h"
 #include "audio/sound_bank.h"
-#include "game/level_grid.h"
+#include "core/game_mode.h"
+#include "game/play_host.h"
+#include "game/play_state.h"
 #include "menus/menu_frame.h"
 #include "saves/game_options.h"
 #include "saves/save_file.h"
@@ -21,12 +20,11 @@
 #include "render/screen_scale.h"
 #include "render/texture_cache.h"
 #include "shell/display_shell.h"
-#include "shell/game_timers.h"
 #include "platform/game_input.h"
 
 namespace kollo2 {
 
-class GameApp : public DisplayShell, public MenuGame {
+class GameApp : public DisplayShell, public PlayHost, public MenuGame {
 public:
     explicit GameApp(ShellPlatform& platform);
 
@@ -44,16 +42,17 @@ public:
     // The level-start cycle; callers then switch to play.
     void LoadLevel();
     // The level clock ran out: the same level again, in play.
-    void RestartLevel();
+    void RestartLevel() override;
     // A new game: score and active bonuses cleared, lives given, then the
     // level-start cycle for level, in play. The menus start at 1 with 5 lives.
     void StartNewGame(int level = 1, int lives = 5) override;
 
-    // The screens the play update opens (game_app_menu_actions.cpp).
-    void ShowMainMenu();
-    void ShowLevelComplete();
-    void ShowGameOver();
-    void ShowYouWin();
+    // The screens play opens. Each switches to menu mode on its screen
+    // (game_app_menu_actions.cpp).
+    void ShowMainMenu() override;
+    void ShowLevelComplete() override;
+    void ShowGameOver() override;
+    void ShowYouWin() override;
 
     // The menus' view of the game and the game actions of their buttons
     // (game_app_menu_actions.cpp).
@@ -69,24 +68,24 @@ public:
     // Sets the fullscreen resolution from the options before Create.
     void ApplyScreenSize();
 
-    // Mode and game in progress.
+    // What play reaches of the application.
+    Device& GetDevice() override { return *device(); }
+    TextureCaches& Textures() override { return textures; }
+    MeshCache& Meshes() override { return meshes; }
+    ModelCache& Models() override { return models; }
+    SceneLights& GetLights() override { return Lights; }
+    SoundBank& Sounds() override { return sounds; }
+    MusicPlayer& Music() override { return music; }
+    bool AudioAvailable() const override { return audioOutput != nullptr; }
+    const GameOptions& Options() const override { return options; }
+    int ActiveSoundVolume() const override { return activeSoundVolume; }
+    int ActiveMusicVolume() const override { return activeMusicVolume; }
+    bool KeyDown(int virtualKey) const override { return input.KeyDown(virtualKey); }
+    void ReadMouse() override;
+    void ClearMouseEdges() override { ClearButtonEdges(buttonEdges); }
+
     int GameMode = ModePlay;
     int ScreenId = 0;
-    bool GameRunning = false;
-    int LevelNumber = 0;
-    const int LastLevel = 40;
-    int Lives = 5;
-    float Score = 0.0f;
-    float ShownScore = 0.0f;
-    int NextLifeScore = 10000;
-    float TimeLeft = 0.0f;
-    float WorldSpeed = 1.0f;
-    bool LevelCompleteFlag = false;
-    int MonsterQuota = 0;
-    int FlyerQuota = 0;
-    float KeyDelay = 0.3f;
-
-    GameTimerArray GameTimers{};
 
     GameOptions options;
     uint8_t activeBrightness = 255;
@@ -97,13 +96,7 @@ public:
     std::string LoadingImage;
     float Scale2DX = 0.8f;
     float Scale2DY = 0.8f;
-    MotionFrame Camera;
     SceneLights Lights;
-
-    // The level as read from its files.
-    Catalogue catalogue;
-    CellGrid LevelGrid{};
-    CellGrid MapCodes{};
 
     // Asset stores: every file is loaded once and shared; rebuilt at every
     // level start and device restore.
@@ -122,9 +115,17 @@ public:
     MouseState mouse;
     ButtonEdges buttonEdges;
 
+    // The game in progress and the level being played: counters, timers,
+    // grids, every object list and the play rules. Declared last: its
+    // objects use the stores above.
+    PlayState play{*this};
+    // The menu screens; they act on the game through the actions above.
     MenuFrame menus{*this};
 
 private:
+    // Switches a windowed shell to fullscreen; when the display refuses,
+    // goes back to a window and restores there.
+    ResultCode SwitchToFullscreen();
     void SetDeviceStates();
     // Options are read again at every level start: changes not written are dropped.
     void ApplyOptions();
@@ -132,30 +133,15 @@ private:
     void ShowLoading(float progress);
     void LoadSounds();
 
-    // Steps that belong to the game's later pieces (hero, monsters, blocks,
-    // bonuses, play rules, play scene, menus); each is empty until its piece lands.
-    void MakeHeroModels() {}
-    void EmptyLevelLists() {}
-    void EmptyActiveBonuses() {}
     // A saved game keeps the running timed bonuses.
-    std::vector<SavedBonus> ActiveBonusesToSave() const { return {}; }
-    void RestoreActiveBonuses(const std::vector<SavedBonus>&) {}
-    void PlaceBlocks() {}
-    void MakeFloorAndHudIcons() {}
-    void PlaceActors() {}
-    void PlaceCamera() {}
-    void QueuePendingSpawns() {}
-    void FollowCamera() {}
-    void DropEffectsInFlight() {}
-    void ReloadLevelMeshes() {}
+    std::vector<SavedBonus> ActiveBonusesToSave() const;
+    void RestoreActiveBonuses(const std::vector<SavedBonus>& saved);
+
+    // Steps that belong to the play scene; empty until it lands.
     void InitCloudLayer() {}
-    void MakeMenuWidgets() { menus.ResetWidgets(); }
-    void MakeShadowSprites() {}
-    void FreeLevelObjects() {}
-    void PlayUpdate() {}
-    void MenuUpdate() { menus.MenuUpdate(); }
     void DrawPlayScene() {}
-    void MenuDraw() { menus.MenuDraw(); }
+
+    bool playingInWindow_ = false; // the display refused fullscreen
 };
 
 } // namespace kollo2

@@ -11,16 +11,39 @@ namespace kollo2 {
 
 MenuGameState GameApp::MenuState()
 {
-    return {*device(), GameMode,   ScreenId,     GameRunning, KeyDelay, GameTimers[SavedNotice],
-            options,   activeBrightness, activeSoundVolume, activeMusicVolume, ElapsedTime, Scale2DX,
-            Camera,    textures,   font,         sounds,      music,    meshes,
-            input,     mouse,      buttonEdges};
+    return {*device(),   GameMode,         ScreenId,          play.GameRunning, play.KeyDelay,
+            play.GameTimers[SavedNotice], options, activeBrightness, activeSoundVolume, activeMusicVolume,
+            ElapsedTime, Scale2DX,         play.Camera,       textures,         font,
+            sounds,      music,            meshes,            input,            mouse,
+            buttonEdges};
 }
 
 void GameApp::ShowMainMenu() { menus.ShowMainMenu(); }
 void GameApp::ShowLevelComplete() { menus.ShowLevelComplete(); }
 void GameApp::ShowGameOver() { menus.ShowGameOver(); }
 void GameApp::ShowYouWin() { menus.ShowYouWin(); }
+
+std::vector<SavedBonus> GameApp::ActiveBonusesToSave() const
+{
+    std::vector<SavedBonus> saved;
+    for (const ActiveBonus& bonus : play.ActiveBonuses)
+        saved.push_back({bonus.id, bonus.icon.name, bonus.time, bonus.icon.scale.x});
+    return saved;
+}
+
+// The icons get their meshes from the level start that follows, as after a
+// device reset.
+void GameApp::RestoreActiveBonuses(const std::vector<SavedBonus>& saved)
+{
+    play.ActiveBonuses.clear();
+    for (const SavedBonus& bonus : saved) {
+        ActiveBonus& active = play.ActiveBonuses.emplace_back();
+        active.id = bonus.id;
+        active.icon.name = bonus.meshFile;
+        active.icon.scale = {bonus.scale, bonus.scale, bonus.scale};
+        active.time = bonus.timeLeft;
+    }
+}
 
 void GameApp::ContinueGame()
 {
@@ -33,31 +56,31 @@ void GameApp::LoadGame()
     std::optional<SavedGame> saved = ReadSave(UserFolder());
     if (!saved)
         return;
-    LevelNumber = saved->levelNumber;
-    Lives = saved->lives;
-    Score = static_cast<float>(saved->score);
-    ShownScore = static_cast<float>(saved->shownScore);
+    play.LevelNumber = saved->levelNumber;
+    play.Lives = saved->lives;
+    play.Score = static_cast<float>(saved->score);
+    play.ShownScore = static_cast<float>(saved->shownScore);
     options.hardLevel = saved->hardLevel;
-    NextLifeScore = saved->nextLifeScore;
+    play.NextLifeScore = saved->nextLifeScore;
     RestoreActiveBonuses(saved->bonuses);
     // The level start reads the options again: they must hold the loaded hard level.
     WriteOptions(UserFolder(), options);
     // A game is saved after its level was completed: the start goes on to the next.
     LoadLevel();
-    GameRunning = true;
+    play.GameRunning = true;
     GameMode = ModePlay;
 }
 
 void GameApp::SaveGame()
 {
-    GameTimers[SavedNotice].Start(1.0f, 0.0f);
+    play.GameTimers[SavedNotice].Start(1.0f, 0.0f);
     SavedGame saved;
-    saved.levelNumber = LevelNumber;
-    saved.lives = Lives;
-    saved.score = static_cast<int32_t>(Score);
-    saved.shownScore = static_cast<int32_t>(ShownScore);
+    saved.levelNumber = play.LevelNumber;
+    saved.lives = play.Lives;
+    saved.score = static_cast<int32_t>(play.Score);
+    saved.shownScore = static_cast<int32_t>(play.ShownScore);
     saved.hardLevel = options.hardLevel;
-    saved.nextLifeScore = NextLifeScore;
+    saved.nextLifeScore = play.NextLifeScore;
     saved.bonuses = ActiveBonusesToSave();
     WriteSave(UserFolder(), saved);
     menus.HideSaveButton();
@@ -65,7 +88,7 @@ void GameApp::SaveGame()
 
 void GameApp::StartNextLevel()
 {
-    GameRunning = true;
+    play.GameRunning = true;
     LoadLevel();
     GameMode = ModePlay;
 }
@@ -79,7 +102,7 @@ void GameApp::QuitGame()
 void GameApp::AddScore()
 {
     ScoreTable table;
-    table.Add(UserFolder(), menus.EnteredName(), static_cast<int32_t>(Score));
+    table.Add(UserFolder(), menus.EnteredName(), static_cast<int32_t>(play.Score));
     menus.ShowTopTen();
 }
 

@@ -1,8 +1,11 @@
 // The launcher as the player starts it: it starts the game beside it when the
-// machine can draw it, and otherwise says what to install. Each case runs a
-// copy of the launcher in a folder of its own next to a stand-in game that
-// notes that it was started.
+// machine can draw it, says what to install when it cannot, and says so when
+// the game will not start. Each case runs a copy of the launcher in a folder
+// of its own next to a stand-in game that notes that it was started.
 #include <gtest/gtest.h>
+// Xlib after gtest: its macros (None, Bool...) clash with gtest's names.
+#include "support/x11_windows.h"
+#include <signal.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -28,7 +31,7 @@ std::string ReadFile(const fs::path& path)
     return {std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
 }
 
-enum class Display { Real, None, Offscreen };
+enum class DisplayKind { Real, Absent, Offscreen };
 
 struct Outcome {
     int exitCode = -1;
@@ -37,16 +40,16 @@ struct Outcome {
     std::string gameArguments;
 };
 
-Outcome RunLauncher(const fs::path& folder, Display display)
+pid_t StartLauncher(const fs::path& folder, DisplayKind kind)
 {
     fs::path errors = folder / "launcher.err";
     pid_t pid = fork();
     if (pid == 0) {
-        if (display != Display::Real) {
+        if (kind != DisplayKind::Real) {
             unsetenv("DISPLAY");
             unsetenv("WAYLAND_DISPLAY");
         }
-        if (display == Display::Offscreen)
+        if (kind == DisplayKind::Offscreen)
             setenv("SDL_VIDEODRIVER", "offscreen", 1);
         if (!freopen(errors.c_str(), "w", stderr))
             _exit(126);
@@ -54,11 +57,15 @@ Outcome RunLauncher(const fs::path& folder, Display display)
         execl(launcher.c_str(), launcher.c_str(), static_cast<char*>(nullptr));
         _exit(127);
     }
-    int status = 0;
-    waitpid(pid, &status, 0);
+    return pid;
+}
+
+// What the launcher left behind once it has ended.
+Outcome Ended(const fs::path& folder, int status)
+{
     Outcome outcome;
     outcome.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
-    outcome.errors = ReadFile(errors);
+    outcome.errors = ReadFile(folder / "launcher.err");
     // The launcher does not wait for the game: give it a moment to note its start.
     fs::path note = folder / "started";
     for (int tries = 0; tries < 40 && !fs::exists(note); ++tries)
@@ -68,6 +75,26 @@ Outcome RunLauncher(const fs::path& folder, Display display)
     outcome.gameArguments = ReadFile(note);
     return outcome;
 }
+
+Outcome RunLauncher(const fs::path& folder, DisplayKind kind)
+{
+    int status = 0;
+    waitpid(StartLauncher(folder, kind), &status, 0);
+    return Ended(folder, status);
+}
+
+// Ends a launcher the test could not close, so a failing test never leaves a
+// message box behind or keeps ctest waiting.
+struct RunningLauncher {
+    pid_t pid;
+    ~RunningLauncher()
+    {
+        if (pid > 0 && waitpid(pid, nullptr, WNOHANG) == 0) {
+            kill(pid, SIGKILL);
+            waitpid(pid, nullptr, 0);
+        }
+    }
+};
 
 class LauncherTest : public ::testing::Test {
 protected:
@@ -96,7 +123,7 @@ TEST_F(LauncherTest, WithTheGraphicsTheGameNeedsItStartsTheGameWithNoArgumentsAn
 {
     ASSERT_NE(std::getenv("DISPLAY"), nullptr) << "window tests need a display (ctest runs them under xvfb-run)";
     PlaceStandInGame();
-    Outcome outcome = RunLauncher(folder_, Display::Real);
+    Outcome outcome = RunLauncher(folder_, DisplayKind::Real);
     EXPECT_EQ(outcome.exitCode, 0);
     EXPECT_TRUE(outcome.gameStarted) << outcome.errors;
     EXPECT_EQ(outcome.gameArguments, "0 arguments\n");
@@ -106,20 +133,37 @@ TEST_F(LauncherTest, WithTheGraphicsTheGameNeedsItStartsTheGameWithNoArgumentsAn
 TEST_F(LauncherTest, WithoutADisplayItAsksForDirectX8AndStartsNothing)
 {
     PlaceStandInGame();
-    for (Display display : {Display::None, Display::Offscreen}) {
-        Outcome outcome = RunLauncher(folder_, display);
+    for (DisplayKind kind : {DisplayKind::Absent, DisplayKind::Offscreen}) {
+        Outcome outcome = RunLauncher(folder_, kind);
         EXPECT_EQ(outcome.exitCode, 0);
         EXPECT_FALSE(outcome.gameStarted);
         EXPECT_NE(outcome.errors.find(NoDirectXText), std::string::npos) << outcome.errors;
     }
 }
 
-TEST_F(LauncherTest, AMissingGameGoesUnnoticed)
+TEST_F(LauncherTest, AGameThatCannotBeStartedIsReportedInABoxAndEndsWithAnError)
 {
-    ASSERT_NE(std::getenv("DISPLAY"), nullptr) << "window tests need a display (ctest runs them under xvfb-run)";
-    Outcome outcome = RunLauncher(folder_, Display::Real);
-    EXPECT_EQ(outcome.exitCode, 0);
+    Display* display = OpenTestDisplay();
+    ASSERT_NE(display, nullptr) << "window tests need a display (ctest runs them under xvfb-run)";
+    XSetErrorHandler(IgnoreXErrors);
+    // No game beside the launcher.
+    RunningLauncher launcher{StartLauncher(folder_, DisplayKind::Real)};
+    int status = 0;
+    bool ended = false;
+    Window box = WaitForWindow(display, "Zentari Kollo 2", 0,
+                               [&] { return ended = waitpid(launcher.pid, &status, WNOHANG) == launcher.pid; });
+    ASSERT_NE(box, 0u) << "no message box; the launcher " << (ended ? "ended" : "is still running") << ": "
+                       << ReadFile(folder_ / "launcher.err");
+    SendClose(display, box);
+    waitpid(launcher.pid, &status, 0);
+    Outcome outcome = Ended(folder_, status);
+    EXPECT_EQ(outcome.exitCode, 1);
+    EXPECT_FALSE(outcome.gameStarted);
+    EXPECT_NE(outcome.errors.find("Zentari Kollo 2 could not be started"), std::string::npos) << outcome.errors;
+    EXPECT_NE(outcome.errors.find((folder_ / "kollo2").string() + ": No such file or directory"), std::string::npos)
+        << outcome.errors;
     EXPECT_EQ(outcome.errors.find(NoDirectXText), std::string::npos) << outcome.errors;
+    XCloseDisplay(display);
 }
 
 TEST(GraphicsProbe, ADriverThatShowsNothingIsNoDisplay)

@@ -76,7 +76,7 @@ TEST_F(MenuTest, BonusModelsHangInFrontOfTheCameraWhereverItLooks)
     EXPECT_FLOAT_EQ(Menus().bonusModels[3]->scale.x, 0.03f);
 
     // A camera somewhere in a level, looking down at a slant.
-    MotionFrame& camera = game->Camera;
+    MotionFrame& camera = game->play.Camera;
     camera.position = {1500.0f, 800.0f, 900.0f};
     camera.RotateAbout({1.0f, 0.0f, 0.0f}, 0.9f);
     camera.RotateAbout({0.0f, 1.0f, 0.0f}, -2.0f);

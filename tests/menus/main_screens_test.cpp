@@ -38,7 +38,7 @@ TEST_F(MenuTest, TheMainMenuOffersContinueOnlyWhileAGameRuns)
     EXPECT_EQ((std::vector<int>{newGame.x, newGame.y, newGame.width, newGame.height}),
               (std::vector<int>{350, 210, 300, 45}));
 
-    game->GameRunning = true;
+    game->play.GameRunning = true;
     game->ShowMainMenu();
     const Widget& resume = Button(MainMenu, "continue.int");
     EXPECT_EQ((std::vector<int>{resume.x, resume.y, resume.width, resume.height}),
@@ -46,9 +46,9 @@ TEST_F(MenuTest, TheMainMenuOffersContinueOnlyWhileAGameRuns)
 
     // Level complete, game over and the win each end the game that could be continued.
     for (void (GameApp::*end)() : {&GameApp::ShowLevelComplete, &GameApp::ShowGameOver, &GameApp::ShowYouWin}) {
-        game->GameRunning = true;
+        game->play.GameRunning = true;
         (game.get()->*end)();
-        EXPECT_FALSE(game->GameRunning);
+        EXPECT_FALSE(game->play.GameRunning);
         game->ShowMainMenu();
         EXPECT_EQ(Find(MainMenu, "continue.int"), nullptr);
     }
@@ -56,34 +56,34 @@ TEST_F(MenuTest, TheMainMenuOffersContinueOnlyWhileAGameRuns)
 
 TEST_F(MenuTest, ContinueGoesBackToPlay)
 {
-    game->GameRunning = true;
+    game->play.GameRunning = true;
     game->ShowMainMenu();
     ClickCentreOf(Button(MainMenu, "continue.int"));
     EXPECT_EQ(game->GameMode, ModePlay);
     EXPECT_EQ(game->ScreenId, 0);
-    EXPECT_EQ(game->LevelNumber, 1) << "no level start";
+    EXPECT_EQ(game->play.LevelNumber, 1) << "no level start";
 }
 
 TEST_F(MenuTest, NewGameStartsAtOnceWithoutARunningGame)
 {
-    game->LevelNumber = 9;
-    game->Lives = 1;
-    game->Score = game->ShownScore = 5000.0f;
-    game->NextLifeScore = 30000;
+    game->play.LevelNumber = 9;
+    game->play.Lives = 1;
+    game->play.Score = game->play.ShownScore = 5000.0f;
+    game->play.NextLifeScore = 30000;
     ClickCentreOf(Button(MainMenu, "newgame.int"));
-    EXPECT_EQ(game->LevelNumber, 1);
-    EXPECT_EQ(game->Lives, 5);
-    EXPECT_EQ(game->Score, 0.0f);
-    EXPECT_EQ(game->ShownScore, 0.0f);
-    EXPECT_EQ(game->NextLifeScore, 10000);
-    EXPECT_TRUE(game->GameRunning);
+    EXPECT_EQ(game->play.LevelNumber, 1);
+    EXPECT_EQ(game->play.Lives, 5);
+    EXPECT_EQ(game->play.Score, 0.0f);
+    EXPECT_EQ(game->play.ShownScore, 0.0f);
+    EXPECT_EQ(game->play.NextLifeScore, 10000);
+    EXPECT_TRUE(game->play.GameRunning);
     EXPECT_EQ(game->GameMode, ModePlay);
 }
 
 TEST_F(MenuTest, NewGameDuringAGameAsksFirst)
 {
-    game->GameRunning = true;
-    game->LevelNumber = 6;
+    game->play.GameRunning = true;
+    game->play.LevelNumber = 6;
     game->ShowMainMenu();
     ClickCentreOf(Button(MainMenu, "newgame.int"));
     EXPECT_EQ(game->ScreenId, ConfirmNewGame);
@@ -92,11 +92,11 @@ TEST_F(MenuTest, NewGameDuringAGameAsksFirst)
 
     ClickCentreOf(Button(ConfirmNewGame, "cancel.int"));
     EXPECT_EQ(game->ScreenId, MainMenu);
-    EXPECT_EQ(game->LevelNumber, 6);
+    EXPECT_EQ(game->play.LevelNumber, 6);
 
     ClickCentreOf(Button(MainMenu, "newgame.int"));
     ClickCentreOf(Button(ConfirmNewGame, "ok.int"));
-    EXPECT_EQ(game->LevelNumber, 1);
+    EXPECT_EQ(game->play.LevelNumber, 1);
     EXPECT_EQ(game->GameMode, ModePlay);
 }
 
@@ -146,11 +146,11 @@ TEST_F(QuitTest, OkOnTheExitConfirmationCleansUpAndEndsWithStatusZero)
 
 TEST_F(MenuTest, SavingOnTheLevelCompleteScreenWorksOncePerVisit)
 {
-    game->LevelNumber = 3;
-    game->Lives = 4;
-    game->Score = 1234.7f;
-    game->ShownScore = 1000.2f;
-    game->NextLifeScore = 20000;
+    game->play.LevelNumber = 3;
+    game->play.Lives = 4;
+    game->play.Score = 1234.7f;
+    game->play.ShownScore = 1000.2f;
+    game->play.NextLifeScore = 20000;
     game->options.hardLevel = 2;
     game->ShowLevelComplete();
     Widget& save = Button(LevelComplete, "save.int");
@@ -167,7 +167,7 @@ TEST_F(MenuTest, SavingOnTheLevelCompleteScreenWorksOncePerVisit)
     EXPECT_EQ(saved->nextLifeScore, 20000);
     EXPECT_FALSE(save.visible);
 
-    game->Score = 9999.0f;
+    game->play.Score = 9999.0f;
     ClickAt(saveX, saveY);
     EXPECT_EQ(ReadSave(PlayerFolder())->score, 1234) << "the second click finds no button";
     EXPECT_EQ(game->ScreenId, LevelComplete);
@@ -211,9 +211,9 @@ TEST_F(MenuTest, EnterOrContinueGoesOnToTheNextLevel)
 {
     enum class Way { Enter, Button };
     for (Way way : {Way::Enter, Way::Button}) {
-        game->LevelNumber = 3;
+        game->play.LevelNumber = 3;
         game->ShowLevelComplete();
-        game->KeyDelay = 0.0f;
+        game->play.KeyDelay = 0.0f;
         if (way == Way::Enter) {
             Hold(Vk::Return);
             Step();
@@ -223,41 +223,41 @@ TEST_F(MenuTest, EnterOrContinueGoesOnToTheNextLevel)
         } else {
             ClickCentreOf(Button(LevelComplete, "continue.int"));
         }
-        EXPECT_EQ(game->LevelNumber, 4);
+        EXPECT_EQ(game->play.LevelNumber, 4);
         EXPECT_EQ(game->GameMode, ModePlay);
-        EXPECT_TRUE(game->GameRunning);
+        EXPECT_TRUE(game->play.GameRunning);
     }
 }
 
 TEST_F(MenuTest, EnterHeldWhileClickingContinueStartsOneLevel)
 {
-    game->LevelNumber = 3;
+    game->play.LevelNumber = 3;
     game->ShowLevelComplete();
-    game->KeyDelay = 0.3f;
+    game->play.KeyDelay = 0.3f;
     Hold(Vk::Return);
     Step(); // the screen's first frame
     const Widget& resume = Button(LevelComplete, "continue.int");
     Menus().MovePointerTo(resume.x + resume.width / 2, resume.y + resume.height / 2);
     Step(0.3f, 0, 0, true); // the key delay runs out at the end of this update
-    ASSERT_EQ(game->LevelNumber, 3);
+    ASSERT_EQ(game->play.LevelNumber, 3);
     Step(); // the release clicks, and Enter is obeyed in the same update
-    EXPECT_EQ(game->LevelNumber, 4);
+    EXPECT_EQ(game->play.LevelNumber, 4);
     EXPECT_EQ(game->GameMode, ModePlay);
 }
 
 TEST_F(MenuTest, EnterWaitsForTheKeyDelay)
 {
-    game->LevelNumber = 3;
+    game->play.LevelNumber = 3;
     game->ShowLevelComplete();
-    game->KeyDelay = 0.3f;
+    game->play.KeyDelay = 0.3f;
     Hold(Vk::Return);
     Step(0.1f);
     Step(0.1f);
-    EXPECT_EQ(game->LevelNumber, 3);
+    EXPECT_EQ(game->play.LevelNumber, 3);
     Step(0.15f); // the delay was lowered after the list's update
-    EXPECT_EQ(game->LevelNumber, 3);
+    EXPECT_EQ(game->play.LevelNumber, 3);
     Step(0.01f);
-    EXPECT_EQ(game->LevelNumber, 4);
+    EXPECT_EQ(game->play.LevelNumber, 4);
 }
 
 TEST_F(MenuTest, LoadBringsTheSavedGameBackAtTheNextLevel)
@@ -271,26 +271,26 @@ TEST_F(MenuTest, LoadBringsTheSavedGameBackAtTheNextLevel)
     saved.nextLifeScore = 10000;
     WriteSave(PlayerFolder(), saved);
     ClickCentreOf(Button(MainMenu, "load.int"));
-    EXPECT_EQ(game->LevelNumber, 4);
-    EXPECT_EQ(game->Lives, 2);
-    EXPECT_EQ(game->Score, 4321.0f);
-    EXPECT_EQ(game->ShownScore, 4000.0f);
-    EXPECT_EQ(game->NextLifeScore, 10000);
+    EXPECT_EQ(game->play.LevelNumber, 4);
+    EXPECT_EQ(game->play.Lives, 2);
+    EXPECT_EQ(game->play.Score, 4321.0f);
+    EXPECT_EQ(game->play.ShownScore, 4000.0f);
+    EXPECT_EQ(game->play.NextLifeScore, 10000);
     EXPECT_EQ(game->options.hardLevel, 2) << "kept through the level start's reading of the options";
     GameOptions written;
     ReadOptions(PlayerFolder(), written);
     EXPECT_EQ(written.hardLevel, 2);
-    EXPECT_TRUE(game->GameRunning);
+    EXPECT_TRUE(game->play.GameRunning);
     EXPECT_EQ(game->GameMode, ModePlay);
 }
 
 TEST_F(MenuTest, LoadWithoutASavedGameDoesNothing)
 {
     ClickCentreOf(Button(MainMenu, "load.int"));
-    EXPECT_EQ(game->LevelNumber, 1);
+    EXPECT_EQ(game->play.LevelNumber, 1);
     EXPECT_EQ(game->GameMode, ModeMenu);
     EXPECT_EQ(game->ScreenId, MainMenu);
-    EXPECT_FALSE(game->GameRunning);
+    EXPECT_FALSE(game->play.GameRunning);
 }
 
 TEST_F(MenuTest, TheTopTenShowsTheTenBestOfMore)
@@ -369,7 +369,7 @@ TEST_F(MenuTest, AnyKeyOrButtonLeavesTheEndPictureAfterOneFrame)
 
 TEST_F(MenuTest, TheNameEnteredGoesIntoTheTableWithTheScore)
 {
-    game->Score = 4321.9f;
+    game->play.Score = 4321.9f;
     game->ShowGameOver();
     Hold(Vk::Space);
     Step();

@@ -29,7 +29,7 @@ TEST_F(MenuTest, ThePointerNeverLeavesItsBounds)
 
 TEST_F(MenuTest, EscapeOnTheMainMenuDoesNothingWithoutAGame)
 {
-    game->KeyDelay = 0.0f;
+    game->play.KeyDelay = 0.0f;
     Hold(Vk::Escape);
     Step();
     Step();
@@ -39,13 +39,13 @@ TEST_F(MenuTest, EscapeOnTheMainMenuDoesNothingWithoutAGame)
 
 TEST_F(MenuTest, EscapeReturnsToARunningGameOnceEveryThreeTenths)
 {
-    game->GameRunning = true;
-    game->KeyDelay = 0.0f;
+    game->play.GameRunning = true;
+    game->play.KeyDelay = 0.0f;
     Hold(Vk::Escape);
     Step(0.02f);
     EXPECT_EQ(game->GameMode, ModePlay);
     EXPECT_EQ(game->ScreenId, MainMenu) << "the screen number stays";
-    EXPECT_FLOAT_EQ(game->KeyDelay, 0.3f);
+    EXPECT_FLOAT_EQ(game->play.KeyDelay, 0.3f);
 
     // Play opens the menu again at once; the held key waits out the delay.
     game->ShowMainMenu();
@@ -58,7 +58,7 @@ TEST_F(MenuTest, EscapeReturnsToARunningGameOnceEveryThreeTenths)
 
 TEST_F(MenuTest, EscapeWorksOnEveryScreenButTheHardLevelConfirmation)
 {
-    game->GameRunning = true;
+    game->play.GameRunning = true;
     struct Case {
         void (MenuFrame::*show)();
         int screen;
@@ -74,7 +74,7 @@ TEST_F(MenuTest, EscapeWorksOnEveryScreenButTheHardLevelConfirmation)
     Hold(Vk::Escape);
     for (const Case& c : cases) {
         (Menus().*c.show)();
-        game->KeyDelay = 0.0f;
+        game->play.KeyDelay = 0.0f;
         Step();
         EXPECT_EQ(game->ScreenId, c.screen);
         EXPECT_EQ(game->GameMode, c.backToPlay ? ModePlay : ModeMenu) << "screen " << c.screen;

@@ -103,7 +103,7 @@ TEST_F(MenuScreensWindowTest, EveryScreenAt1024By768)
         {"level_complete", &MenuFrame::ShowLevelComplete, false},
     };
     for (const Shot& shot : shots) {
-        game.GameRunning = shot.running;
+        game.play.GameRunning = shot.running;
         (menus.*shot.show)();
         menus.MovePointerTo(820, 600);
         const Image with = Shoot(shot.name);

@@ -119,7 +119,7 @@ TEST_F(OptionsTest, OkWritesTheOptionsAndGoesBack)
 
 TEST_F(OptionsTest, AnotherHardLevelDuringAGameAsksFirst)
 {
-    game->GameRunning = true;
+    game->play.GameRunning = true;
     game->ShowMainMenu();
     OpenOptions();
     ClickCentreOf(Radio(Novice));
@@ -131,34 +131,34 @@ TEST_F(OptionsTest, AnotherHardLevelDuringAGameAsksFirst)
 
 TEST_F(OptionsTest, TheSameHardLevelChosenAgainDoesNotAsk)
 {
-    game->GameRunning = true;
+    game->play.GameRunning = true;
     game->ShowMainMenu();
     OpenOptions();
     ClickCentreOf(Radio(Novice));
     ClickCentreOf(Radio(Expert));
     ClickCentreOf(Button(Options, "ok.int"));
     EXPECT_EQ(game->ScreenId, MainMenu);
-    EXPECT_TRUE(game->GameRunning);
+    EXPECT_TRUE(game->play.GameRunning);
     EXPECT_EQ(Written().hardLevel, 1);
 }
 
 TEST_F(OptionsTest, AbandoningTheGameKeepsTheNewHardLevel)
 {
-    game->GameRunning = true;
+    game->play.GameRunning = true;
     game->ShowMainMenu();
     OpenOptions();
     ClickCentreOf(Radio(Master));
     ClickCentreOf(Button(Options, "ok.int"));
     ClickCentreOf(Button(ConfirmCancelGame, "ok.int"));
     EXPECT_EQ(game->ScreenId, MainMenu);
-    EXPECT_FALSE(game->GameRunning);
+    EXPECT_FALSE(game->play.GameRunning);
     EXPECT_EQ(Find(MainMenu, "continue.int"), nullptr);
     EXPECT_EQ(Written().hardLevel, 2);
 }
 
 TEST_F(OptionsTest, KeepingTheGamePutsTheHardLevelBackAndStaysOnOptions)
 {
-    game->GameRunning = true;
+    game->play.GameRunning = true;
     game->ShowMainMenu();
     OpenOptions();
     ClickCentreOf(CheckBox(0)); // sound off
@@ -166,7 +166,7 @@ TEST_F(OptionsTest, KeepingTheGamePutsTheHardLevelBackAndStaysOnOptions)
     ClickCentreOf(Button(Options, "ok.int"));
     ClickCentreOf(Button(ConfirmCancelGame, "cancel.int"));
     EXPECT_EQ(game->ScreenId, Options);
-    EXPECT_TRUE(game->GameRunning);
+    EXPECT_TRUE(game->play.GameRunning);
     EXPECT_EQ(game->options.hardLevel, 1);
     EXPECT_EQ(game->options.soundOn, 1);
     EXPECT_EQ(Radio(Expert).imageList, "radio_full.int");

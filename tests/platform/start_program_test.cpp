@@ -39,10 +39,22 @@ TEST(StartProgram, ArgumentsArriveExactlyAsGivenWithNoShellBetween)
     std::filesystem::remove_all(folder);
 }
 
-TEST(StartProgram, AProgramThatIsNotThereIsReported)
+TEST(StartProgram, AProgramThatCannotBeStartedIsReportedWithTheReason)
 {
-    EXPECT_FALSE(StartProgram("/nonexistent/kollo2", {}));
-    EXPECT_FALSE(StartProgram("kollo2-no-such-program-on-path", {}));
+    std::filesystem::path notRunnable = std::filesystem::temp_directory_path() / ("kollo2_text_" + std::to_string(getpid()));
+    std::ofstream(notRunnable) << "not a program\n";
+    struct Case {
+        std::string program;
+        const char* reason;
+    };
+    for (const Case& c : {Case{"/nonexistent/kollo2", "No such file or directory"},
+                          Case{"kollo2-no-such-program-on-path", "No such file or directory"},
+                          Case{notRunnable.string(), "Permission denied"}}) {
+        std::string why;
+        EXPECT_FALSE(StartProgram(c.program, {}, &why)) << c.program;
+        EXPECT_EQ(why, c.reason) << c.program;
+    }
+    std::filesystem::remove(notRunnable);
 }
 
 TEST(StartProgram, LeavesNoChildToReap)

@@ -3,7 +3,7 @@
 // way a window manager closes it.
 #include <gtest/gtest.h>
 // Xlib after gtest: its macros (None, Bool...) clash with gtest's names.
-#include <X11/Xlib.h>
+#include "support/x11_windows.h"
 #include <X11/keysym.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -15,6 +15,8 @@
 #include <string>
 #include <thread>
 #include <vector>
+
+using namespace kollo2;
 
 namespace {
 const std::string Kollo2 = std::string(TOOLS_DIR) + "/kollo2";
@@ -66,70 +68,6 @@ std::string ReadFile(const std::string& path)
         std::fclose(f);
     }
     return text;
-}
-
-// The test display resets when its last client leaves (the game of the
-// previous test), and refuses connections meanwhile: try for a while.
-Display* OpenTestDisplay()
-{
-    if (!getenv("DISPLAY"))
-        return nullptr;
-    Display* display = XOpenDisplay(nullptr);
-    for (int tries = 0; tries < 50 && !display; ++tries) {
-        std::this_thread::sleep_for(std::chrono::milliseconds(100));
-        display = XOpenDisplay(nullptr);
-    }
-    return display;
-}
-
-// Windows come and go while the tree is walked (the dialog closes as the game
-// opens): asking about one that has just gone is not an error here.
-int IgnoreXErrors(Display*, XErrorEvent*) { return 0; }
-
-// The first window with the title, other than the one excluded (the start
-// dialog and the game share their caption).
-Window FindWindow(Display* display, Window root, const char* title, Window exclude = 0)
-{
-    char* name = nullptr;
-    if (root != exclude && XFetchName(display, root, &name) && name) {
-        bool match = std::string(name) == title;
-        XFree(name);
-        if (match)
-            return root;
-    }
-    Window parent, *children = nullptr;
-    unsigned count = 0;
-    Window found = 0;
-    if (XQueryTree(display, root, &root, &parent, &children, &count)) {
-        for (unsigned i = 0; i < count && !found; ++i)
-            found = FindWindow(display, children[i], title, exclude);
-        if (children)
-            XFree(children);
-    }
-    return found;
-}
-
-Window WaitForWindow(Display* display, const char* title, Window exclude = 0)
-{
-    Window window = 0;
-    for (int tries = 0; tries < 100 && !window; ++tries) {
-        std::this_thread::sleep_for(std::chrono::milliseconds(100));
-        window = FindWindow(display, DefaultRootWindow(display), title, exclude);
-    }
-    return window;
-}
-
-void SendClose(Display* display, Window window)
-{
-    XEvent close{};
-    close.xclient.type = ClientMessage;
-    close.xclient.window = window;
-    close.xclient.message_type = XInternAtom(display, "WM_PROTOCOLS", False);
-    close.xclient.format = 32;
-    close.xclient.data.l[0] = static_cast<long>(XInternAtom(display, "WM_DELETE_WINDOW", False));
-    close.xclient.data.l[1] = CurrentTime;
-    XSendEvent(display, window, False, NoEventMask, &close);
-    XFlush(display);
 }
 
 // A key goes down (press) or up (release) and stays so until told otherwise.

@@ -1,8 +1,8 @@
 #pragma once
 // The headless platform with a log of every window and device call, failures
-// on request, and a counter that can move on by itself at every reading, for
-// tests of the display shell and the game's hooks. Time runs at 1000 ticks a
-// second.
+// on request, a counter that can move on by itself at every reading, and a
+// display pace, for tests of the display shell and the game's hooks. Time runs
+// at 1000 ticks a second.
 #include <string>
 #include <vector>
 
@@ -17,8 +17,15 @@ public:
     std::vector<std::string> log;
     bool initialiseFails = false;
     bool resetFails = false;
+    // Resets fail while the window is fullscreen: a display that cannot take the mode.
+    bool fullscreenFails = false;
+    bool fullscreen = false;
     // Ticks added each time the counter is read, so frames see time pass.
     uint64_t autoAdvance = 0;
+    // What FrameInterval answers; waits for a message move the counter on
+    // by the time waited, in whole ticks as a millisecond timer would.
+    double frameInterval = 0.0;
+    int waits = 0;
 
     bool Initialise(std::string& error) override
     {
@@ -35,10 +42,11 @@ public:
         log.push_back("DestroyWindow");
         HeadlessPlatform::DestroyWindow();
     }
-    void SetFullscreen(bool fullscreen, int w, int h) override
+    void SetFullscreen(bool on, int w, int h) override
     {
-        log.push_back(fullscreen ? "Fullscreen" : "Windowed");
-        HeadlessPlatform::SetFullscreen(fullscreen, w, h);
+        fullscreen = on;
+        log.push_back(on ? "Fullscreen" : "Windowed");
+        HeadlessPlatform::SetFullscreen(on, w, h);
     }
     Device* CreateDevice(const PresentParameters& p, std::string& error) override
     {
@@ -48,7 +56,7 @@ public:
     bool ResetDevice(const PresentParameters& p) override
     {
         log.push_back("ResetDevice " + std::to_string(p.width) + "x" + std::to_string(p.height));
-        return !resetFails && HeadlessPlatform::ResetDevice(p);
+        return !resetFails && !(fullscreenFails && fullscreen) && HeadlessPlatform::ResetDevice(p);
     }
     void ReleaseDevice() override
     {
@@ -60,6 +68,15 @@ public:
         log.push_back("DeviceLost");
         HeadlessPlatform::NotifyDeviceLost();
     }
+    bool WaitMessageFor(ShellMessage& m, double seconds) override
+    {
+        ++waits;
+        if (PollMessage(m))
+            return true;
+        AdvanceCounter(static_cast<uint64_t>(seconds * static_cast<double>(CounterFrequency())));
+        return false;
+    }
+    double FrameInterval() override { return frameInterval; }
     void ShowMessage(MessageBoxIcon, const std::string& caption, const std::string& text) override
     {
         log.push_back("MessageBox " + caption + ": " + text);

@@ -53,6 +53,8 @@ int main(int argc, char** argv)
 
     SetMessageBoxesShown(false); // nobody is there to close them
     std::unique_ptr<SdlShellPlatform> display = settings.gl ? std::make_unique<SdlShellPlatform>() : nullptr;
+    if (display)
+        display->SetVsync(false); // the script's frame step sets the pace, not the display
     HeadlessPlatform platform(ScriptRunner::CounterFrequency(settings.step), display.get());
     // The clock the game seeds from reads the seed at the start and moves on
     // with the frame time.

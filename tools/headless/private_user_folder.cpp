@@ -26,7 +26,11 @@ bool PrivateUserFolder::Create(std::optional<int> hardLevel, std::string& error)
     if (hardLevel) {
         GameOptions options;
         options.hardLevel = *hardLevel;
-        WriteOptions(UserFolder(), options);
+        std::string whyNot;
+        if (!WriteOptions(UserFolder(), options, &whyNot)) {
+            error = "cannot set the hard level: " + whyNot;
+            return false;
+        }
     }
     return true;
 }

@@ -34,10 +34,10 @@ void WriteProgress(JsonLine& out, const GameApp& game, const RunClock& clock)
         out.Field("screen", screen);
     else
         out.Name("screen").Null();
-    out.Field("level", game.LevelNumber).Field("lives", game.Lives);
-    out.Field("score", game.Score).Field("shown_score", game.ShownScore);
-    out.Field("time_left", game.TimeLeft).Field("game_running", game.GameRunning);
-    out.Field("world_speed", game.WorldSpeed).Field("hard_level", static_cast<int>(game.options.hardLevel));
+    out.Field("level", game.play.LevelNumber).Field("lives", game.play.Lives);
+    out.Field("score", game.play.Score).Field("shown_score", game.play.ShownScore);
+    out.Field("time_left", game.play.TimeLeft).Field("game_running", game.play.GameRunning);
+    out.Field("world_speed", game.play.WorldSpeed).Field("hard_level", static_cast<int>(game.options.hardLevel));
     out.Field("music_track", game.music.CurrentTrack());
 }
 
@@ -60,7 +60,7 @@ void WriteEnemies(JsonLine& out, const GameApp& game)
     out.Name("monsters").BeginArray().End();
     out.Name("flyers").BeginArray().End();
     out.Field("pending_monsters", 0).Field("pending_flyers", 0);
-    out.Field("monster_quota", game.MonsterQuota).Field("flyer_quota", game.FlyerQuota);
+    out.Field("monster_quota", game.play.MonsterQuota).Field("flyer_quota", game.play.FlyerQuota);
 }
 
 void WriteBlocks(JsonLine& out, const GameApp&) { out.Field("blocks", 0); }
@@ -94,7 +94,7 @@ std::string GridLine(const GameApp& game)
 {
     JsonLine out;
     out.Name("grid").BeginArray();
-    for (const auto& row : game.LevelGrid) {
+    for (const auto& row : game.play.LevelGrid) {
         out.BeginArray();
         for (int32_t cell : row)
             out.Value(static_cast<int>(cell));

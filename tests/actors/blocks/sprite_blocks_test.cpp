@@ -4,7 +4,7 @@
 #include "actors/blocks/block_factory.h"
 #include "actors/blocks/floor_sprite_block.h"
 #include "fake_block_world.h"
-#include "block_test_support.h"
+#include "support/vector_expect.h"
 
 using namespace kollo2;
 
