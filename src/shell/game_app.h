@@ -61,7 +61,8 @@ public:
     void LoadGame() override;
     void SaveGame() override;
     void StartNextLevel() override;
-    // Cleans up as closing the window does and ends the process with status 0.
+    // Ends the game as closing the window does, after this frame: the program
+    // cleans up and ends with status 0.
     void QuitGame() override;
     void AddScore() override;
 

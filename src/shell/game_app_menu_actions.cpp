@@ -1,7 +1,5 @@
 // The game actions the menu buttons start, and the screens the play update
 // opens.
-#include <cstdlib>
-
 #include "platform/user_folder.h"
 #include "saves/options_file.h"
 #include "saves/score_table.h"
@@ -93,11 +91,7 @@ void GameApp::StartNextLevel()
     GameMode = ModePlay;
 }
 
-void GameApp::QuitGame()
-{
-    HandleMessage({ShellMessageType::Close});
-    std::exit(0);
-}
+void GameApp::QuitGame() { RequestClose(); }
 
 void GameApp::AddScore()
 {

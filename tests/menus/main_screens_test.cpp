@@ -110,20 +110,20 @@ TEST_F(MenuTest, ExitAsksFirstAndCancelKeepsTheGameGoing)
     EXPECT_EQ(game->ScreenId, MainMenu);
 }
 
-// The clean-up reports itself on standard error, the only thing a process
-// that has ended leaves to look at.
+// The clean-up writes down what it released, in order.
 class ShutDownReportingGame : public GameApp {
 public:
     using GameApp::GameApp;
+    std::string released;
     ResultCode DestroyDeviceObjects() override
     {
-        std::fprintf(stderr, "resources released;");
+        released += "resources;";
         return GameApp::DestroyDeviceObjects();
     }
     ResultCode ShutDown() override
     {
         ResultCode result = GameApp::ShutDown();
-        std::fprintf(stderr, "music released\n");
+        released += "music;";
         return result;
     }
 };
@@ -133,15 +133,19 @@ protected:
     std::unique_ptr<GameApp> MakeGame() override { return std::make_unique<ShutDownReportingGame>(platform); }
 };
 
-TEST_F(QuitTest, OkOnTheExitConfirmationCleansUpAndEndsWithStatusZero)
+TEST_F(QuitTest, OkOnTheExitConfirmationEndsTheRunCleanedUpWithStatusZeroAfterItsFrame)
 {
-    GTEST_FLAG_SET(death_test_style, "threadsafe");
-    EXPECT_EXIT(
-        {
-            ClickCentreOf(Button(MainMenu, "exit.int"));
-            ClickCentreOf(Button(ConfirmQuit, "ok.int"));
-        },
-        testing::ExitedWithCode(0), "resources released;.*music released");
+    auto& reporting = static_cast<ShutDownReportingGame&>(*game);
+    ClickCentreOf(Button(MainMenu, "exit.int"));
+    ClickCentreOf(Button(ConfirmQuit, "ok.int"));
+    // The frame that took the click finished on a live device.
+    EXPECT_NE(game->device(), nullptr);
+    EXPECT_EQ(reporting.released, "");
+    EXPECT_EQ(game->Run(), 0);
+    // The level's resources go first (the shut-down lets go of them again), the music last.
+    EXPECT_TRUE(reporting.released.starts_with("resources;") && reporting.released.ends_with(";music;"))
+        << reporting.released;
+    EXPECT_EQ(game->device(), nullptr);
 }
 
 TEST_F(MenuTest, SavingOnTheLevelCompleteScreenWorksOncePerVisit)
