@@ -252,6 +252,7 @@ TEST(HeadlessRunner, CommandLinesItCannotFollowEndWithStatusTwoAndTheReason)
         {{"--seed", "-4"}, "--seed takes a whole number"},
         {{"--speed", "2"}, "unknown option --speed"},
         {{"--data", "/no/such/folder"}, "no game data folder at /no/such/folder"},
+        {{"--player-files", "--hard", "2"}, "--hard would change the player's options"},
     };
     for (const Case& c : cases) {
         HeadlessRun run = RunHeadless("state\n", c.arguments);
