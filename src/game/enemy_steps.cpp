@@ -17,7 +17,4 @@ void PlayState::UpdateFlyerProjectiles(float) {}
 void PlayState::KillMonstersOnCross(const std::vector<GridCell>&) {}
 void PlayState::KillFlyersNear(const Bomb&) {}
 
-// The cloud layer belongs to the play scene, which scrolls it.
-void PlayState::UpdateCloudLayer(float) {}
-
 } // namespace kollo2

@@ -126,10 +126,8 @@ private:
 
     // Steps that belong to the game's later pieces (play scene, menus); each
     // is empty until its piece lands.
-    void InitCloudLayer() {}
     void MakeMenuWidgets() {}
     void MenuUpdate() {}
-    void DrawPlayScene() {}
     void MenuDraw() {}
     // Switches to menu mode on a screen.
     void OpenScreen(int screen);
