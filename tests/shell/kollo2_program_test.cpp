@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 // Xlib after gtest: its macros (None, Bool...) clash with gtest's names.
 #include "support/x11_windows.h"
+#include "support/x11_mouse.h"
 #include <X11/keysym.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -166,6 +167,63 @@ TEST(Kollo2Program, KeysHeldInTheRunningGameAreTakenAndTheGameEndsCleanly)
 
     SendClose(display, started.window);
     EXPECT_EQ(WaitExit(pid), 0) << ReadFile(started.errors);
+    XCloseDisplay(display);
+}
+
+// Pixels of the window's top quarter in the overlay's yellow: the play HUD's
+// numbers and the fuel and money icons stand there.
+int YellowAlongTheTop(Display* display, Window window)
+{
+    XWindowAttributes attributes{};
+    if (!XGetWindowAttributes(display, window, &attributes))
+        return 0;
+    const int height = attributes.height / 4;
+    XImage* image = XGetImage(display, window, 0, 0, attributes.width, height, AllPlanes, ZPixmap);
+    if (!image)
+        return 0;
+    int yellow = 0;
+    for (int y = 0; y < height; ++y)
+        for (int x = 0; x < attributes.width; ++x) {
+            unsigned long pixel = XGetPixel(image, x, y);
+            unsigned red = (pixel & image->red_mask) >> 16, green = (pixel & image->green_mask) >> 8,
+                     blue = pixel & image->blue_mask;
+            yellow += red > 200 && green > 180 && blue < 90;
+        }
+    XDestroyImage(image);
+    return yellow;
+}
+
+TEST(Kollo2Program, NewGameFromTheMainMenuShowsTheLevelInPlay)
+{
+    Display* display = OpenTestDisplay();
+    ASSERT_NE(display, nullptr) << "window tests need a display (ctest runs them under xvfb-run)";
+    XSetErrorHandler(IgnoreXErrors);
+    StartedGame started;
+    StartPastTheStartDialog(display, std::string(TOOLS_DIR) + "/kollo2_new_game_test.err", started);
+    ASSERT_FALSE(HasFatalFailure());
+    std::this_thread::sleep_for(std::chrono::seconds(3)); // level 1 loads under the main menu
+    const int onTheMenu = YellowAlongTheTop(display, started.window);
+
+    // The pointer into the top left corner, where the menu holds it, then
+    // onto the middle of the new-game button (350, 210, 300 by 45 virtual
+    // units; the pointer moves a unit for each unit of motion). Again if the
+    // menu was not yet taking the mouse.
+    bool inPlay = false;
+    for (int attempt = 0; attempt < 4 && !inPlay; ++attempt) {
+        MoveMouseBy(display, -1200, -1000);
+        MoveMouseBy(display, 490, 222);
+        std::this_thread::sleep_for(std::chrono::milliseconds(300));
+        ClickMouse(display);
+        for (int look = 0; look < 20 && !inPlay; ++look) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(250));
+            inPlay = YellowAlongTheTop(display, started.window) > onTheMenu + 800;
+        }
+        ASSERT_EQ(waitpid(started.game.pid, nullptr, WNOHANG), 0) << "kollo2 ended: " << ReadFile(started.errors);
+    }
+    EXPECT_TRUE(inPlay) << "no play overlay after new game; yellow on the menu: " << onTheMenu;
+
+    SendClose(display, started.window);
+    EXPECT_EQ(WaitExit(started.game.pid), 0) << ReadFile(started.errors);
     XCloseDisplay(display);
 }
 
