@@ -2,6 +2,8 @@
 // with the keyboard, then the game's window under the test display, closed the
 // way a window manager closes it.
 #include <gtest/gtest.h>
+
+#include "platform/image_encode.h"
 // Xlib after gtest: its macros (None, Bool...) clash with gtest's names.
 #include "support/x11_windows.h"
 #include "support/x11_mouse.h"
@@ -13,6 +15,7 @@
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
 #include <string>
 #include <thread>
 #include <vector>
@@ -170,26 +173,43 @@ TEST(Kollo2Program, KeysHeldInTheRunningGameAreTakenAndTheGameEndsCleanly)
     XCloseDisplay(display);
 }
 
-// Pixels of the window's top quarter in the overlay's yellow: the play HUD's
-// numbers and the fuel and money icons stand there.
-int YellowAlongTheTop(Display* display, Window window)
+// What the window shows, as the display has it.
+Image WindowPicture(Display* display, Window window)
 {
+    Image picture;
     XWindowAttributes attributes{};
     if (!XGetWindowAttributes(display, window, &attributes))
-        return 0;
-    const int height = attributes.height / 4;
-    XImage* image = XGetImage(display, window, 0, 0, attributes.width, height, AllPlanes, ZPixmap);
+        return picture;
+    XImage* image = XGetImage(display, window, 0, 0, attributes.width, attributes.height, AllPlanes, ZPixmap);
     if (!image)
-        return 0;
-    int yellow = 0;
-    for (int y = 0; y < height; ++y)
-        for (int x = 0; x < attributes.width; ++x) {
+        return picture;
+    picture.width = attributes.width;
+    picture.height = attributes.height;
+    for (int y = 0; y < picture.height; ++y)
+        for (int x = 0; x < picture.width; ++x) {
             unsigned long pixel = XGetPixel(image, x, y);
-            unsigned red = (pixel & image->red_mask) >> 16, green = (pixel & image->green_mask) >> 8,
-                     blue = pixel & image->blue_mask;
-            yellow += red > 200 && green > 180 && blue < 90;
+            picture.rgba.insert(picture.rgba.end(), {static_cast<uint8_t>((pixel & image->red_mask) >> 16),
+                                                     static_cast<uint8_t>((pixel & image->green_mask) >> 8),
+                                                     static_cast<uint8_t>(pixel & image->blue_mask), 255});
         }
     XDestroyImage(image);
+    return picture;
+}
+
+// Pixels in the overlay's yellow where the play clock stands: 850 to 1000
+// across and 45 to 75 down on the game's 1000 by 750 screen, which fills
+// the window's width, centred from top to bottom. The menus show no yellow
+// there.
+int YellowWhereTheClockStands(const Image& picture)
+{
+    const float scale = static_cast<float>(picture.width) / 1000.0f;
+    const float top = (static_cast<float>(picture.height) - 750.0f * scale) / 2.0f;
+    int yellow = 0;
+    for (int y = static_cast<int>(top + 45 * scale); y < static_cast<int>(top + 75 * scale); ++y)
+        for (int x = static_cast<int>(850 * scale); x < picture.width; ++x) {
+            const uint8_t* p = &picture.rgba[4 * (static_cast<size_t>(y) * picture.width + x)];
+            yellow += p[0] > 200 && p[1] > 180 && p[2] < 90;
+        }
     return yellow;
 }
 
@@ -202,25 +222,39 @@ TEST(Kollo2Program, NewGameFromTheMainMenuShowsTheLevelInPlay)
     StartPastTheStartDialog(display, std::string(TOOLS_DIR) + "/kollo2_new_game_test.err", started);
     ASSERT_FALSE(HasFatalFailure());
     std::this_thread::sleep_for(std::chrono::seconds(3)); // level 1 loads under the main menu
-    const int onTheMenu = YellowAlongTheTop(display, started.window);
+    // The test display has no window manager to lay the fullscreen window over
+    // the screen: the test does it, as one would.
+    XMoveResizeWindow(display, started.window, 0, 0, DisplayWidth(display, 0), DisplayHeight(display, 0));
+    XFlush(display);
+    std::this_thread::sleep_for(std::chrono::seconds(1));
+    const Image menu = WindowPicture(display, started.window);
+    std::filesystem::create_directories(SCREENSHOT_DIR);
+    WritePng(SCREENSHOT_DIR "/kollo2_main_menu.png", menu);
+    ASSERT_EQ(menu.width, DisplayWidth(display, 0));
+    EXPECT_LT(YellowWhereTheClockStands(menu), 20) << "the main menu was not showing";
 
     // The pointer into the top left corner, where the menu holds it, then
     // onto the middle of the new-game button (350, 210, 300 by 45 virtual
     // units; the pointer moves a unit for each unit of motion). Again if the
     // menu was not yet taking the mouse.
     bool inPlay = false;
+    Image shown;
     for (int attempt = 0; attempt < 4 && !inPlay; ++attempt) {
+        PointAtWindow(display, started.window);
         MoveMouseBy(display, -1200, -1000);
         MoveMouseBy(display, 490, 222);
         std::this_thread::sleep_for(std::chrono::milliseconds(300));
+        PointAtWindow(display, started.window); // the cursor, not the game's pointer: the click lands on the window
         ClickMouse(display);
         for (int look = 0; look < 20 && !inPlay; ++look) {
             std::this_thread::sleep_for(std::chrono::milliseconds(250));
-            inPlay = YellowAlongTheTop(display, started.window) > onTheMenu + 800;
+            shown = WindowPicture(display, started.window);
+            inPlay = YellowWhereTheClockStands(shown) > 200;
         }
         ASSERT_EQ(waitpid(started.game.pid, nullptr, WNOHANG), 0) << "kollo2 ended: " << ReadFile(started.errors);
     }
-    EXPECT_TRUE(inPlay) << "no play overlay after new game; yellow on the menu: " << onTheMenu;
+    EXPECT_TRUE(inPlay) << "no play clock after new game";
+    WritePng(SCREENSHOT_DIR "/kollo2_new_game.png", shown);
 
     SendClose(display, started.window);
     EXPECT_EQ(WaitExit(started.game.pid), 0) << ReadFile(started.errors);

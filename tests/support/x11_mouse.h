@@ -12,6 +12,18 @@
 
 namespace kollo2 {
 
+// The window takes the keyboard and the cursor stands in its middle, so
+// the window gets the clicks (and a game that grabs the mouse can take it).
+inline void PointAtWindow(Display* display, Window window)
+{
+    XWindowAttributes attributes{};
+    XGetWindowAttributes(display, window, &attributes);
+    XSetInputFocus(display, window, RevertToParent, CurrentTime);
+    XWarpPointer(display, 0, window, 0, 0, 0, 0, attributes.width / 2, attributes.height / 2);
+    XFlush(display);
+    std::this_thread::sleep_for(std::chrono::milliseconds(100));
+}
+
 // Moves by the given amount in small steps, as a hand does; the raw motion
 // is the whole amount even where the screen's edge stops the cursor.
 inline void MoveMouseBy(Display* display, int dx, int dy)
