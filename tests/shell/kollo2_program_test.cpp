@@ -213,7 +213,7 @@ int YellowWhereTheClockStands(const Image& picture)
     return yellow;
 }
 
-TEST(Kollo2Program, NewGameFromTheMainMenuShowsTheLevelInPlay)
+TEST(Kollo2Program, NewGameShowsTheLevelAndSwitchingAwayAndBackOpensTheMainMenu)
 {
     Display* display = OpenTestDisplay();
     ASSERT_NE(display, nullptr) << "window tests need a display (ctest runs them under xvfb-run)";
@@ -255,6 +255,24 @@ TEST(Kollo2Program, NewGameFromTheMainMenuShowsTheLevelInPlay)
     }
     EXPECT_TRUE(inPlay) << "no play clock after new game";
     WritePng(SCREENSHOT_DIR "/kollo2_new_game.png", shown);
+
+    // The player switches away from the game and back: it lives on and shows
+    // the main menu, from which the level can be continued.
+    XSetInputFocus(display, PointerRoot, RevertToPointerRoot, CurrentTime);
+    XFlush(display);
+    std::this_thread::sleep_for(std::chrono::seconds(1));
+    PointAtWindow(display, started.window);
+    // Two seconds without the clock: the restore's loading screen is over.
+    int looksWithoutClock = 0;
+    for (int look = 0; look < 60 && looksWithoutClock < 8; ++look) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(250));
+        bool clock = YellowWhereTheClockStands(WindowPicture(display, started.window)) >= 20;
+        looksWithoutClock = clock ? 0 : looksWithoutClock + 1;
+    }
+    const bool onTheMenu = looksWithoutClock == 8;
+    ASSERT_EQ(waitpid(started.game.pid, nullptr, WNOHANG), 0)
+        << "kollo2 ended after the switch: " << ReadFile(started.errors);
+    EXPECT_TRUE(onTheMenu) << "the play clock still shows after switching away and back";
 
     SendClose(display, started.window);
     EXPECT_EQ(WaitExit(started.game.pid), 0) << ReadFile(started.errors);
