@@ -6,7 +6,8 @@
 namespace kollo2 {
 
 const char* const RunnerUsage =
-    "usage: kollo2-headless [--data DIR] [--seed N] [--step SECONDS] [--hard 0|1|2] [--size WxH] [--gl] [SCRIPT]";
+    "usage: kollo2-headless [--data DIR] [--seed N] [--step SECONDS] [--hard 0|1|2] [--size WxH] [--gl] "
+    "[--player-files] [SCRIPT]";
 
 namespace {
 template <typename Number>
@@ -69,6 +70,8 @@ bool ParseCommandLine(int argc, const char* const* argv, RunnerSettings& setting
             }
         } else if (word == "--gl") {
             settings.gl = true;
+        } else if (word == "--player-files") {
+            settings.playerFiles = true;
         } else if (word.starts_with("-")) {
             error = "unknown option " + std::string(word);
             return false;
@@ -78,6 +81,14 @@ bool ParseCommandLine(int argc, const char* const* argv, RunnerSettings& setting
         } else {
             settings.script = word;
         }
+    }
+    if (settings.playerFiles && settings.hardLevel) {
+        error = "--hard would change the player's options: with --player-files their own hard level holds";
+        return false;
+    }
+    if (settings.playerFiles && settings.size) {
+        error = "--size would change the player's options: with --player-files their own screen size holds";
+        return false;
     }
     return true;
 }

@@ -1,5 +1,5 @@
 #pragma once
-// kollo2-headless [--data DIR] [--seed N] [--step SECONDS] [--hard 0|1|2] [--size WxH] [--gl] [SCRIPT]
+// kollo2-headless [--data DIR] [--seed N] [--step SECONDS] [--hard 0|1|2] [--size WxH] [--gl] [--player-files] [SCRIPT]
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -17,6 +17,7 @@ struct RunnerSettings {
     std::optional<int> hardLevel;  // none: the options' own
     std::optional<ScreenSize> size; // none: the options' own
     bool gl = false;               // draw through OpenGL into a window instead of recording
+    bool playerFiles = false;      // the player's own saved files instead of a private folder
     std::string script;            // empty: standard input
 };
 
