@@ -11,6 +11,9 @@ packages=(
   # SDL draws its message boxes with the X core fonts: without them no box
   # shows on the test display (nor on a desktop without zenity).
   xfonts-base
+  # The program tests move and click the mouse of the test display as a
+  # player does (XTest): the game reads the raw motion.
+  libxtst-dev
 )
 
 missing=()

@@ -20,6 +20,9 @@ void DrawBlobShadows(const PlaySceneView& scene, Device& device, TextureCaches& 
     };
     auto onFloor = [](const Vector3& p) { return Vector3{p.x, FloorShadowHeight, p.z}; };
 
+    // Before the device is restored there are no shadow sprites to lay.
+    if (!scene.largeShadow || !scene.smallShadow)
+        return;
     SpriteEffect& large = *scene.largeShadow;
     if (scene.hero)
         draw(large, scene.hero->motion.position - Vector3{0.0f, HeroShadowDrop, 0.0f});

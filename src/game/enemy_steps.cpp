@@ -58,7 +58,4 @@ void PlayState::KillFlyersNear(const Bomb& bomb)
     Score += static_cast<float>(kollo2::KillFlyersNear(Flyers, bomb.motion.position, monsterWorld_));
 }
 
-// The cloud layer belongs to the play scene, which scrolls it.
-void PlayState::UpdateCloudLayer(float) {}
-
 } // namespace kollo2

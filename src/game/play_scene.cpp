@@ -32,7 +32,8 @@ void DrawPlayScene(const PlaySceneView& scene, Device& device, TextureCaches& te
 
     device.SetState(RenderState::Lighting, true);
     SetDepth(device, true);
-    DrawMesh(device, *scene.floor, textures.lastTextureName);
+    if (scene.floor)
+        DrawMesh(device, *scene.floor, textures.lastTextureName);
 
     // Shadows and marks lie on the floor: they neither hide nor are hidden by it.
     SetDepth(device, false);

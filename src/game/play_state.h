@@ -18,7 +18,9 @@
 #include "game/game_timers.h"
 #include "game/pickups.h"
 #include "game/play_host.h"
+#include "game/play_scene_view.h"
 #include "game/play_worlds.h"
+#include "render/cloud_layer.h"
 #include "render/effect_group.h"
 #include "render/sprite_effect.h"
 #include "render/xmesh.h"
@@ -90,6 +92,7 @@ public:
     std::vector<EffectGroup> DebrisGroups;
     std::vector<EffectGroup> MonsterBirths;
     std::vector<EffectGroup> FlyerBirths;
+    CloudLayer Clouds;
 
     // --- Level start. The application runs BuildLevel after emptying its
     // model and mesh caches, reads the options again, then runs StartLevel.
@@ -108,12 +111,18 @@ public:
     // Attaches every mesh of the level again by name and lets the blocks rebuild.
     void ReloadLevelMeshes();
     void MakeShadowSprites();
+    // The level's cloud texture under the maze, its drift started again.
+    void InitClouds();
     // Frees every object of the level; the running timed bonuses stay.
     void FreeLevelObjects();
 
     // --- Play.
     // One frame of play; the elapsed time is clamped to 0.05 s in place.
     void PlayUpdate(float& elapsedTime);
+
+    // --- Drawing: what this frame shows, lent to the scene drawing.
+    PlaySceneView SceneView();
+    HudValues HudNow() const;
 
     // --- Bombs and blasts.
     void PlaceBomb(const PlayerCharacter& hero);

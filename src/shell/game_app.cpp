@@ -4,6 +4,7 @@
 #include <filesystem>
 
 #include "core/random.h"
+#include "game/play_scene.h"
 #include "actors/lights_file.h"
 #include "saves/options_file.h"
 #include "platform/user_folder.h"
@@ -146,7 +147,7 @@ ResultCode GameApp::RestoreDeviceObjects()
     menus.ReloadBonusModels();
     RegisterModelTextures(models, *device(), textures.model);
     ShowLoading(0.5f);
-    InitCloudLayer();
+    play.InitClouds();
     LoadFont(font, "font.tga", 16, 7, *device());
     LoadGlyphWidths(font, "font_size.dat");
     play.GameTimers[BonusTick].Start(1.0f, Countdown::Endless);
@@ -197,7 +198,7 @@ ResultCode GameApp::Draw()
                    Matrix4::LookAtLH(camera.position, camera.position + camera.firstAxis, camera.secondAxis));
     d.SetState(RenderState::ZEnable, true);
     if (GameMode == ModePlay)
-        DrawPlayScene();
+        DrawPlayScene(play.SceneView(), d, textures, font, ScreenScale{Scale2DX, Scale2DY});
     if (GameMode == ModeMenu)
         menus.MenuDraw();
     d.EndScene();

@@ -138,10 +138,6 @@ private:
     std::vector<SavedBonus> ActiveBonusesToSave() const;
     void RestoreActiveBonuses(const std::vector<SavedBonus>& saved);
 
-    // Steps that belong to the play scene; empty until it lands.
-    void InitCloudLayer() {}
-    void DrawPlayScene() {}
-
     bool playingInWindow_ = false; // the display refused fullscreen
 };
 

@@ -68,7 +68,7 @@ void SceneTest::AddBlock(const std::string& label, const Vector3& at)
     spots[label + " effects"] = at + Vector3{0.0f, 1000.0f, 0.0f};
 }
 
-Vector3 SceneTest::DrawnAt(const RecordedDraw& draw)
+Vector3 DrawnAt(const RecordedDraw& draw)
 {
     if (!(draw.state.world == Matrix4::Identity())) {
         const auto& m = draw.state.world.m;

@@ -18,6 +18,10 @@
 
 namespace kollo2 {
 
+// Where the draw was made: a mesh's or model's world position, else the
+// middle of the quad it drew.
+Vector3 DrawnAt(const RecordedDraw& draw);
+
 // A block that draws one marker quad at its position in each of its passes.
 class MarkerBlock : public Block {
 public:
@@ -40,9 +44,6 @@ protected:
     EffectGroup Group(const std::string& label, const Vector3& childAt);
     void AddBlock(const std::string& label, const Vector3& at);
 
-    // Where the draw was made: a mesh's or model's world position, else the
-    // middle of the quad it drew.
-    static Vector3 DrawnAt(const RecordedDraw& draw);
     // The label of the object placed there, "?" for a spot nothing was placed on.
     std::string LabelAt(const Vector3& at) const;
     // The same for a draw; "hud" for screen quads.

@@ -2,8 +2,11 @@
 // with the keyboard, then the game's window under the test display, closed the
 // way a window manager closes it.
 #include <gtest/gtest.h>
+
+#include "platform/image_encode.h"
 // Xlib after gtest: its macros (None, Bool...) clash with gtest's names.
 #include "support/x11_windows.h"
+#include "support/x11_mouse.h"
 #include <X11/keysym.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -12,6 +15,7 @@
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
 #include <string>
 #include <thread>
 #include <vector>
@@ -166,6 +170,112 @@ TEST(Kollo2Program, KeysHeldInTheRunningGameAreTakenAndTheGameEndsCleanly)
 
     SendClose(display, started.window);
     EXPECT_EQ(WaitExit(pid), 0) << ReadFile(started.errors);
+    XCloseDisplay(display);
+}
+
+// What the window shows, as the display has it.
+Image WindowPicture(Display* display, Window window)
+{
+    Image picture;
+    XWindowAttributes attributes{};
+    if (!XGetWindowAttributes(display, window, &attributes))
+        return picture;
+    XImage* image = XGetImage(display, window, 0, 0, attributes.width, attributes.height, AllPlanes, ZPixmap);
+    if (!image)
+        return picture;
+    picture.width = attributes.width;
+    picture.height = attributes.height;
+    for (int y = 0; y < picture.height; ++y)
+        for (int x = 0; x < picture.width; ++x) {
+            unsigned long pixel = XGetPixel(image, x, y);
+            picture.rgba.insert(picture.rgba.end(), {static_cast<uint8_t>((pixel & image->red_mask) >> 16),
+                                                     static_cast<uint8_t>((pixel & image->green_mask) >> 8),
+                                                     static_cast<uint8_t>(pixel & image->blue_mask), 255});
+        }
+    XDestroyImage(image);
+    return picture;
+}
+
+// Pixels in the overlay's yellow where the play clock stands: 850 to 1000
+// across and 45 to 75 down on the game's 1000 by 750 screen, which fills
+// the window's width, centred from top to bottom. The menus show no yellow
+// there.
+int YellowWhereTheClockStands(const Image& picture)
+{
+    const float scale = static_cast<float>(picture.width) / 1000.0f;
+    const float top = (static_cast<float>(picture.height) - 750.0f * scale) / 2.0f;
+    int yellow = 0;
+    for (int y = static_cast<int>(top + 45 * scale); y < static_cast<int>(top + 75 * scale); ++y)
+        for (int x = static_cast<int>(850 * scale); x < picture.width; ++x) {
+            const uint8_t* p = &picture.rgba[4 * (static_cast<size_t>(y) * picture.width + x)];
+            yellow += p[0] > 200 && p[1] > 180 && p[2] < 90;
+        }
+    return yellow;
+}
+
+TEST(Kollo2Program, NewGameShowsTheLevelAndSwitchingAwayAndBackOpensTheMainMenu)
+{
+    Display* display = OpenTestDisplay();
+    ASSERT_NE(display, nullptr) << "window tests need a display (ctest runs them under xvfb-run)";
+    XSetErrorHandler(IgnoreXErrors);
+    StartedGame started;
+    StartPastTheStartDialog(display, std::string(TOOLS_DIR) + "/kollo2_new_game_test.err", started);
+    ASSERT_FALSE(HasFatalFailure());
+    std::this_thread::sleep_for(std::chrono::seconds(3)); // level 1 loads under the main menu
+    // The test display has no window manager to lay the fullscreen window over
+    // the screen: the test does it, as one would.
+    XMoveResizeWindow(display, started.window, 0, 0, DisplayWidth(display, 0), DisplayHeight(display, 0));
+    XFlush(display);
+    std::this_thread::sleep_for(std::chrono::seconds(1));
+    const Image menu = WindowPicture(display, started.window);
+    std::filesystem::create_directories(SCREENSHOT_DIR);
+    WritePng(SCREENSHOT_DIR "/kollo2_main_menu.png", menu);
+    ASSERT_EQ(menu.width, DisplayWidth(display, 0));
+    EXPECT_LT(YellowWhereTheClockStands(menu), 20) << "the main menu was not showing";
+
+    // The pointer into the top left corner, where the menu holds it, then
+    // onto the middle of the new-game button (350, 210, 300 by 45 virtual
+    // units; the pointer moves a unit for each unit of motion). Again if the
+    // menu was not yet taking the mouse.
+    bool inPlay = false;
+    Image shown;
+    for (int attempt = 0; attempt < 4 && !inPlay; ++attempt) {
+        PointAtWindow(display, started.window);
+        MoveMouseBy(display, -1200, -1000);
+        MoveMouseBy(display, 490, 222);
+        std::this_thread::sleep_for(std::chrono::milliseconds(300));
+        PointAtWindow(display, started.window); // the cursor, not the game's pointer: the click lands on the window
+        ClickMouse(display);
+        for (int look = 0; look < 20 && !inPlay; ++look) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(250));
+            shown = WindowPicture(display, started.window);
+            inPlay = YellowWhereTheClockStands(shown) > 200;
+        }
+        ASSERT_EQ(waitpid(started.game.pid, nullptr, WNOHANG), 0) << "kollo2 ended: " << ReadFile(started.errors);
+    }
+    EXPECT_TRUE(inPlay) << "no play clock after new game";
+    WritePng(SCREENSHOT_DIR "/kollo2_new_game.png", shown);
+
+    // The player switches away from the game and back: it lives on and shows
+    // the main menu, from which the level can be continued.
+    XSetInputFocus(display, PointerRoot, RevertToPointerRoot, CurrentTime);
+    XFlush(display);
+    std::this_thread::sleep_for(std::chrono::seconds(1));
+    PointAtWindow(display, started.window);
+    // Two seconds without the clock: the restore's loading screen is over.
+    int looksWithoutClock = 0;
+    for (int look = 0; look < 60 && looksWithoutClock < 8; ++look) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(250));
+        bool clock = YellowWhereTheClockStands(WindowPicture(display, started.window)) >= 20;
+        looksWithoutClock = clock ? 0 : looksWithoutClock + 1;
+    }
+    const bool onTheMenu = looksWithoutClock == 8;
+    ASSERT_EQ(waitpid(started.game.pid, nullptr, WNOHANG), 0)
+        << "kollo2 ended after the switch: " << ReadFile(started.errors);
+    EXPECT_TRUE(onTheMenu) << "the play clock still shows after switching away and back";
+
+    SendClose(display, started.window);
+    EXPECT_EQ(WaitExit(started.game.pid), 0) << ReadFile(started.errors);
     XCloseDisplay(display);
 }
 

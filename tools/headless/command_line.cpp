@@ -6,7 +6,8 @@
 namespace kollo2 {
 
 const char* const RunnerUsage =
-    "usage: kollo2-headless [--data DIR] [--seed N] [--step SECONDS] [--hard 0|1|2] [--gl] [--player-files] [SCRIPT]";
+    "usage: kollo2-headless [--data DIR] [--seed N] [--step SECONDS] [--hard 0|1|2] [--size WxH] [--gl] "
+    "[--player-files] [SCRIPT]";
 
 namespace {
 template <typename Number>
@@ -15,13 +16,25 @@ bool ParseNumber(std::string_view word, Number& value)
     auto result = std::from_chars(word.data(), word.data() + word.size(), value);
     return result.ec == std::errc() && result.ptr == word.data() + word.size();
 }
+
+// One of the resolutions the game offers.
+bool ParseScreenSize(std::string_view word, ScreenSize& size)
+{
+    size_t x = word.find('x');
+    if (x == std::string_view::npos || !ParseNumber(word.substr(0, x), size.width) ||
+        !ParseNumber(word.substr(x + 1), size.height))
+        return false;
+    return (size.width == 640 && size.height == 480) || (size.width == 800 && size.height == 600) ||
+           (size.width == 1024 && size.height == 768);
+}
 } // namespace
 
 bool ParseCommandLine(int argc, const char* const* argv, RunnerSettings& settings, std::string& error)
 {
     for (int i = 1; i < argc; ++i) {
         std::string_view word = argv[i];
-        bool takesValue = word == "--data" || word == "--seed" || word == "--step" || word == "--hard";
+        bool takesValue =
+            word == "--data" || word == "--seed" || word == "--step" || word == "--hard" || word == "--size";
         if (takesValue && i + 1 == argc) {
             error = std::string(word) + " needs a value";
             return false;
@@ -50,6 +63,11 @@ bool ParseCommandLine(int argc, const char* const* argv, RunnerSettings& setting
                 return false;
             }
             settings.hardLevel = hard;
+        } else if (word == "--size") {
+            if (!ParseScreenSize(argv[++i], settings.size.emplace())) {
+                error = "--size takes 640x480, 800x600 or 1024x768";
+                return false;
+            }
         } else if (word == "--gl") {
             settings.gl = true;
         } else if (word == "--player-files") {
@@ -66,6 +84,10 @@ bool ParseCommandLine(int argc, const char* const* argv, RunnerSettings& setting
     }
     if (settings.playerFiles && settings.hardLevel) {
         error = "--hard would change the player's options: with --player-files their own hard level holds";
+        return false;
+    }
+    if (settings.playerFiles && settings.size) {
+        error = "--size would change the player's options: with --player-files their own screen size holds";
         return false;
     }
     return true;

@@ -48,7 +48,7 @@ int main(int argc, char** argv)
     std::istream& script = settings.script.empty() ? std::cin : scriptFile;
 
     PrivateUserFolder userFolder;
-    if (!settings.playerFiles && !userFolder.Create(settings.hardLevel, error))
+    if (!settings.playerFiles && !userFolder.Create(settings, error))
         return Refuse(error);
     if (!EnterGameDataFolder(settings.dataFolder, error))
         return Refuse(error);

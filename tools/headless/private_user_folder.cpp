@@ -14,7 +14,7 @@ PrivateUserFolder::~PrivateUserFolder()
         std::filesystem::remove_all(folder_, ignored);
 }
 
-bool PrivateUserFolder::Create(std::optional<int> hardLevel, std::string& error)
+bool PrivateUserFolder::Create(const RunnerSettings& settings, std::string& error)
 {
     std::string pattern = (std::filesystem::temp_directory_path() / "kollo2-headless-XXXXXX").string();
     if (!mkdtemp(pattern.data())) {
@@ -23,14 +23,19 @@ bool PrivateUserFolder::Create(std::optional<int> hardLevel, std::string& error)
     }
     folder_ = pattern;
     setenv("XDG_DATA_HOME", folder_.c_str(), 1);
-    if (hardLevel) {
-        GameOptions options;
-        options.hardLevel = *hardLevel;
-        std::string whyNot;
-        if (!WriteOptions(UserFolder(), options, &whyNot)) {
-            error = "cannot set the hard level: " + whyNot;
-            return false;
-        }
+    if (!settings.hardLevel && !settings.size)
+        return true;
+    GameOptions options;
+    if (settings.hardLevel)
+        options.hardLevel = *settings.hardLevel;
+    if (settings.size) {
+        options.screenWidth = settings.size->width;
+        options.screenHeight = settings.size->height;
+    }
+    std::string whyNot;
+    if (!WriteOptions(UserFolder(), options, &whyNot)) {
+        error = "cannot write the options: " + whyNot;
+        return false;
     }
     return true;
 }

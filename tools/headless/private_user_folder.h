@@ -4,8 +4,9 @@
 // the default options whoever runs it, and a script can never read or
 // overwrite the player's options, saved game or score table.
 #include <filesystem>
-#include <optional>
 #include <string>
+
+#include "command_line.h"
 
 namespace kollo2 {
 
@@ -16,9 +17,10 @@ public:
     PrivateUserFolder(const PrivateUserFolder&) = delete;
     PrivateUserFolder& operator=(const PrivateUserFolder&) = delete;
 
-    // Makes the folder and points the game at it; the hard level, when given,
-    // is written into its options file. False with the reason on failure.
-    bool Create(std::optional<int> hardLevel, std::string& error);
+    // Makes the folder and points the game at it; the hard level and the
+    // screen size, when given, are written into its options file. False with
+    // the reason on failure.
+    bool Create(const RunnerSettings& settings, std::string& error);
 
 private:
     std::filesystem::path folder_;

@@ -286,6 +286,8 @@ TEST(HeadlessRunner, CommandLinesItCannotFollowEndWithStatusTwoAndTheReason)
     const Case cases[] = {
         {{"--step", "0"}, "--step takes seconds above 0 and up to 1"},
         {{"--hard", "3"}, "--hard takes 0, 1 or 2"},
+        {{"--size", "1280x1024"}, "--size takes 640x480, 800x600 or 1024x768"},
+        {{"--size", "800x"}, "--size takes 640x480, 800x600 or 1024x768"},
         {{"--seed", "-4"}, "--seed takes a whole number"},
         {{"--speed", "2"}, "unknown option --speed"},
         {{"--data", "/no/such/folder"}, "no game data folder at /no/such/folder"},

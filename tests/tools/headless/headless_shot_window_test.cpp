@@ -40,6 +40,16 @@ TEST(HeadlessRunnerWindow, ShotWritesTheShownFrameAtTheBackBufferSize)
     EXPECT_EQ(BigEndian(start, 16), 800u);
     EXPECT_NE(start, frame) << "the game's own frame was not written";
 
+    // The size given to the runner is the size of the game's picture.
+    call.arguments = {"--gl", "--size", "1024x768"};
+    HeadlessRun large = RunHeadless("frames 2\nshot large.png\n", call);
+    ASSERT_EQ(large.status, 0) << large.errors;
+    std::vector<uint8_t> largeFrame = ReadBytes(folder.Path() / "large.png");
+    ASSERT_GE(largeFrame.size(), 24u);
+    EXPECT_EQ(BigEndian(largeFrame, 16), 1024u);
+    EXPECT_EQ(BigEndian(largeFrame, 20), 768u);
+
+    call.arguments = {"--gl"};
     HeadlessRun nowhere = RunHeadless("frames 1\nshot no/such/folder/frame.png\n", call);
     EXPECT_EQ(nowhere.status, 2);
     EXPECT_EQ(nowhere.errors.find("line 2: cannot write"), 0u) << nowhere.errors;

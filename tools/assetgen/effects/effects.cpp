@@ -67,7 +67,9 @@ void BuildEffects(const BuildContext& context)
     Sequence(t, "ea", 10, {S::Sparks, {255, 230, 160}, {220, 120, 40}, 7});
     Sequence(t, "me_", 16, {S::Ring, {220, 240, 255}, {60, 120, 255}, 8});
     Sequence(t, "parti", 8, {S::Star, {255, 255, 220}, {255, 160, 60}, 9});
-    Sequence(t, "blow00", 20, {S::Fireball, {255, 250, 210}, {230, 70, 10}, 10});
+    // Blast fire overlaps itself along the cross and adds up: a deep orange
+    // keeps the cross a cross of flame rather than one white glare.
+    Sequence(t, "blow00", 20, {S::Fireball, {255, 190, 90}, {200, 55, 5}, 10});
     Sequence(t, "flare1_00", 16, {S::Flare, {255, 255, 230}, {120, 160, 255}, 11});
     // Single pictures.
     WritePicture(PaintEffectFrame({S::Flare, {255, 250, 220}, {255, 150, 60}, 12}, 0.2f, 64), t / "carflr10.jpg");

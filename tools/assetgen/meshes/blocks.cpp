@@ -9,24 +9,27 @@
 
 namespace {
 constexpr float kFloor = -30;
+constexpr float kWallHeight = 56;
 
 Mesh StandingBox(V3 size) { return Translated(MakeBox(size), {0, kFloor + size.y / 2, 0}); }
 
 void BuildBlocks(const BuildContext& context)
 {
     std::filesystem::path folder = context.outDir / "xfiles";
+    // Walls stand lower than the hero's head, so the slanted camera still sees
+    // the hero in the lane behind one.
     {   // Unbreakable wall: a full cell of stone with a darker cap.
         Prop p;
         int stone = p.AddMaterial("wall1.jpg", BrickWall({200, 150, 110}, {90, 70, 60}, 101));
         int cap = p.AddMaterial("wall1_cap.jpg", Marble({150, 140, 160}, 102));
-        p.Add(StandingBox({70, 80, 70}), stone);
-        p.Add(Translated(MakeBox({72, 6, 72}), {0, kFloor + 83, 0}), cap);
+        p.Add(StandingBox({70, kWallHeight, 70}), stone);
+        p.Add(Translated(MakeBox({72, 6, 72}), {0, kFloor + kWallHeight + 3, 0}), cap);
         p.Write(folder, "wall1.x");
     }
     {   // A second wall style in blue-grey stone.
         Prop p;
         int stone = p.AddMaterial("wall2.jpg", BrickWall({130, 150, 200}, {60, 60, 90}, 103));
-        p.Add(StandingBox({70, 80, 70}), stone);
+        p.Add(StandingBox({70, kWallHeight, 70}), stone);
         p.Write(folder, "wall2.x");
     }
     {   // Breakable wooden crate.

@@ -54,14 +54,17 @@ void BuildBonuses(const BuildContext& context)
     {   // Health: a white first-aid box with red crosses.
         Prop p;
         int box = p.AddMaterial("health1.jpg", Badge({250, 250, 250}, {230, 30, 40}, "+", 312));
-        p.Add(MakeRoundedBox({34, 28, 20}, 4, 3), box);
+        // The cross spans the face the HUD shows (+z), as on the other icons.
+        p.Add(WithPlanarUv(MakeRoundedBox({34, 28, 20}, 4, 3), {-1, 0, 0}, {0, -1, 0}, 1 / 34.0f, 1 / 28.0f, 0.5f, 0.5f),
+              box);
         p.Write(folder, "health1.x");
     }
     {   // Fuel container: a yellow canister standing on the floor (its origin 10 above its foot).
         Prop p;
         int can = p.AddMaterial("energy1.jpg", Badge({255, 210, 30}, {40, 40, 40}, "F", 313));
         int cap = p.AddMaterial("energy1_cap.jpg", Glossy({60, 200, 90}, 314));
-        p.Add(Translated(WithPlanarUv(MakeCylinder(12, 30, 14), {1, 0, 0}, {0, -1, 0}, 1 / 24.0f, 1 / 30.0f, 0.5f, 1),
+        // The HUD shows the +z side: the letter reads from there.
+        p.Add(Translated(WithPlanarUv(MakeCylinder(12, 30, 14), {-1, 0, 0}, {0, -1, 0}, 1 / 24.0f, 1 / 30.0f, 0.5f, 1),
                          {0, -10, 0}),
               can);
         p.Add(Translated(MakeCylinder(6, 6, 10), {0, 20, 0}), cap);
@@ -73,7 +76,7 @@ void BuildBonuses(const BuildContext& context)
         Prop p;
         int gold = p.AddMaterial("bugs.jpg", Badge({255, 200, 40}, {170, 110, 10}, "$", 315));
         Mesh coin = RotatedX(MakeCylinder(80, 40, 20), kPi / 2);
-        p.Add(Translated(WithPlanarUv(coin, {1, 0, 0}, {0, -1, 0}, 1 / 160.0f, 1 / 160.0f, 0.5f, 0.5f), {0, 0, -20}),
+        p.Add(Translated(WithPlanarUv(coin, {-1, 0, 0}, {0, -1, 0}, 1 / 160.0f, 1 / 160.0f, 0.5f, 0.5f), {0, 0, -20}),
               gold);
         p.Write(folder, "bugs.x");
     }
@@ -82,7 +85,8 @@ void BuildBonuses(const BuildContext& context)
         int face = p.AddMaterial("clock.jpg", Badge({250, 250, 240}, {30, 30, 120}, "12", 316));
         int body = p.AddMaterial("clock_body.jpg", Glossy({60, 140, 255}, 317));
         Mesh dial = RotatedX(MakeCylinder(15, 8, 18), kPi / 2);
-        p.Add(Translated(WithPlanarUv(dial, {1, 0, 0}, {0, -1, 0}, 1 / 30.0f, 1 / 30.0f, 0.5f, 0.5f), {0, 0, -4}), face);
+        // Its numbers read from the +z side, the one the HUD shows.
+        p.Add(Translated(WithPlanarUv(dial, {-1, 0, 0}, {0, -1, 0}, 1 / 30.0f, 1 / 30.0f, 0.5f, 0.5f), {0, 0, -4}), face);
         p.Add(Translated(MakeTorus(15, 2.5f, 18, 6), {0, 0, 0}), body);
         for (int s : {-1, 1}) {
             p.Add(Translated(MakeEllipsoid({6, 5, 6}, 10, 6), {s * 10.0f, 16, 0}), body);

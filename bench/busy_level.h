@@ -1,0 +1,80 @@
+#pragma once
+// The busiest shipped level (the most blocks, monsters and flyers on its
+// map) in play, as the play benchmarks run it: the hero runs the lanes under
+// held keys and lays a bomb every half second; a god bonus that never runs
+// out keeps it alive, so every frame is a frame of play with blasts and
+// effects in flight.
+#include <filesystem>
+
+#include "core/random.h"
+#include "game/level_grid.h"
+#include "platform/headless_platform.h"
+#include "platform/virtual_keys.h"
+#include "shell/game_app.h"
+
+namespace kollo2 {
+
+inline int BusiestLevel()
+{
+    int busiest = 1;
+    int most = -1;
+    for (int level = 1; level <= 40; ++level) {
+        CellGrid map{};
+        ReadGrid(LevelMapPath(DATA_DIR, level), map);
+        int objects = 0;
+        for (const auto& row : map)
+            for (int32_t code : row) {
+                CellContent content = CellContentOf(code);
+                objects += content == CellContent::Block || content == CellContent::Monster ||
+                           content == CellContent::Flyer;
+            }
+        if (objects > most) {
+            most = objects;
+            busiest = level;
+        }
+    }
+    return busiest;
+}
+
+struct PlayingGame {
+    static constexpr float FrameStep = 1.0f / 60.0f;
+
+    HeadlessPlatform platform;
+    GameApp game{platform};
+    long frame = 0;
+
+    // Without a display the frames go to the recording device; with one,
+    // through OpenGL into its window at the given screen size.
+    PlayingGame(int level, ShellPlatform* display = nullptr, int width = 800, int height = 600)
+        : platform(1000, display)
+    {
+        std::filesystem::current_path(DATA_DIR);
+        game.options.musicOn = 0;
+        game.options.screenWidth = width;
+        game.options.screenHeight = height;
+        game.ApplyScreenSize();
+        game.Create();
+        game.play.LevelNumber = level - 1;
+        game.play.GameRunning = true;
+        game.LoadLevel();
+        game.GameMode = ModePlay;
+        GameRandom::Seed(7);
+        game.play.AddActiveBonus(God, "god.x", 0.11f, 1e9f);
+        game.play.TimeLeft = 1e9f;
+        platform.input.keys[Vk::Space] = true;
+    }
+
+    // A new arrow each second, so the hero keeps running somewhere.
+    void Steer()
+    {
+        static constexpr int ArrowKeys[] = {Vk::Left, Vk::Up, Vk::Right, Vk::Down};
+        if (frame % 60 == 0) {
+            for (int key : ArrowKeys)
+                platform.input.keys[key] = false;
+            platform.input.keys[ArrowKeys[(frame / 60) % 4]] = true;
+        }
+        ++frame;
+    }
+};
+
+} // namespace kollo2

@@ -1,0 +1,99 @@
+// The application's own play frame: the level it holds drawn through the
+// recording device, before and after the device is lost and restored.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+#include "recorded_text.h"
+#include "render/texture_cache.h"
+#include "scene_fixture.h"
+#include "support/play_game.h"
+
+using namespace kollo2;
+
+namespace {
+const RecordingDevice& Recording(PlayGame& run) { return *run.platform.Recording(); }
+
+bool DrewAt(const RecordingDevice& device, const Vector3& at)
+{
+    return std::any_of(device.draws.begin(), device.draws.end(),
+                       [&](const RecordedDraw& draw) { return (DrawnAt(draw) - at).Length() < 0.5f; });
+}
+
+bool ShowsText(const RecordingDevice& device, const BitmapFont& font, const std::string& text)
+{
+    auto lines = RecordedLines(device, font);
+    return std::any_of(lines.begin(), lines.end(), [&](const RecordedLine& line) { return line.text == text; });
+}
+
+// What every play frame must show of the level: the level's sky first, the
+// floor, the hero with its shadow, every bomb, and the clock in the overlay.
+void ExpectTheLevelDrawn(PlayGame& run)
+{
+    const RecordingDevice& device = Recording(run);
+    PlayState& play = run.play();
+    ASSERT_FALSE(device.draws.empty());
+    const RecordedDraw& sky = device.draws.front();
+    EXPECT_EQ(sky.type, PrimitiveType::TriangleStrip);
+    EXPECT_EQ(sky.VertexCount(), 4u);
+    EXPECT_FLOAT_EQ(sky.Vertex<WorldVertex>(0).y, -300.0f);
+    const Texture* cloud = TextureFor(run.game.textures.sprite, play.catalogue.CloudTextureName);
+    ASSERT_NE(cloud, nullptr);
+    EXPECT_EQ(sky.state.texture, cloud);
+
+    EXPECT_TRUE(DrewAt(device, play.FloorList.front().motion.position)) << "the floor";
+    EXPECT_TRUE(DrewAt(device, play.Hero->motion.position)) << "the hero";
+    EXPECT_TRUE(DrewAt(device, play.Hero->motion.position - Vector3{0.0f, 70.0f, 0.0f})) << "the hero's shadow";
+    for (const Bomb& bomb : play.Bombs)
+        EXPECT_TRUE(DrewAt(device, bomb.motion.position)) << "a bomb";
+    const int seconds = static_cast<int>(play.TimeLeft);
+    char clock[16];
+    std::snprintf(clock, sizeof clock, "%02d : %02d", seconds / 60, seconds % 60);
+    EXPECT_TRUE(ShowsText(device, run.game.font, clock)) << clock;
+}
+
+TEST(PlayFrame, ThePlayFrameDrawsTheLevelItHolds)
+{
+    PlayGame run;
+    ASSERT_TRUE(run.Created());
+    run.StartLevel(2);
+    run.Run(0.5f);
+    run.platform.Recording()->Reset();
+    run.Frame();
+    ExpectTheLevelDrawn(run);
+}
+
+TEST(PlayFrame, TheCloudsDriftWithPlayTime)
+{
+    PlayGame run;
+    run.StartLevel(2);
+    run.Run(1.0f);
+    EXPECT_NEAR(run.play().Clouds.offsetU, 0.01f, 1e-4f);
+    EXPECT_NEAR(run.play().Clouds.offsetV, 0.02f, 1e-4f);
+}
+
+TEST(PlayFrame, AfterADeviceResetContinuingDrawsTheLevelAgainWithItsBomb)
+{
+    PlayGame run;
+    run.StartLevel(2);
+    run.Hold(Vk::Space);
+    run.Frame();
+    run.Release(Vk::Space);
+    run.Run(0.5f);
+    ASSERT_EQ(run.play().Bombs.size(), 1u);
+    run.play().Clouds.offsetU = 0.5f;
+
+    run.game.HandleMessage({ShellMessageType::FocusLost});
+    run.platform.Recording()->status = DeviceStatus::NotReset; // back in front
+    run.platform.autoAdvance = 16;
+    run.game.Frame();
+    ASSERT_EQ(run.game.GameMode, ModeMenu);
+    EXPECT_EQ(run.play().Clouds.offsetU, 0.0f); // the restore starts the drift again
+
+    run.game.ContinueGame();
+    run.platform.Recording()->Reset();
+    run.Frame();
+    ASSERT_EQ(run.play().Bombs.size(), 1u);
+    ExpectTheLevelDrawn(run);
+}
+} // namespace
