@@ -48,9 +48,9 @@ void WriteHero(JsonLine& out, const GameApp&) { out.Name("hero").Null(); }
 
 void WriteBombs(JsonLine& out, const GameApp&) { out.Name("bombs").BeginArray().End(); }
 
-void WritePickups(JsonLine& out, const GameApp&)
+void WritePickups(JsonLine& out, const GameApp& game)
 {
-    out.Field("fuel_left", 0);
+    out.Field("fuel_left", static_cast<int>(game.play.FuelContainers.size()));
     out.Name("floor_bonuses").BeginArray().End();
     out.Name("active_bonuses").BeginArray().End();
 }

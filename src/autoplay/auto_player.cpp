@@ -1,0 +1,104 @@
+#include "autoplay/auto_player.h"
+
+#include "autoplay/lane_steering.h"
+
+#include <limits>
+
+namespace kollo2 {
+
+namespace {
+bool LingerClear(const DangerMap& danger, const RouteMap& routes, int row, int col)
+{
+    const float fire = danger.At(row, col);
+    const float arrival = routes.Arrival(row, col);
+    return fire < arrival - RouteRules{}.margin || fire > arrival + GoalLinger;
+}
+
+// The crates between the hero and the nearest container: walk up to the
+// first one, lay a bomb beside it, or wait when a coming blast opens it.
+HeldKeys BreakThrough(const PlaySnapshot& seen, const DangerMap& danger)
+{
+    RouteRules rules;
+    rules.throughCrates = true;
+    const RouteMap through = PlanRoutes(seen, danger, rules);
+    std::optional<GridCell> goal;
+    for (const SeenPickup& container : seen.containers)
+        if (through.Reached(container.row, container.col) &&
+            (!goal || through.Cost(container.row, container.col) < through.Cost(goal->row, goal->column)))
+            goal = GridCell{container.row, container.col};
+    if (!goal)
+        return {};
+    std::vector<GridCell> path = through.PathTo(goal->row, goal->column);
+    size_t crate = 1;
+    while (crate < path.size() && seen.Free(path[crate].row, path[crate].column))
+        ++crate;
+    if (crate == path.size() || danger.opened[path[crate].row][path[crate].column])
+        return {}; // the way is open, or soon will be: wait for it
+    path.resize(crate); // up to the cell beside the crate
+    const GridCell spot = path.back();
+    if (!SafeToStay(seen, danger, spot.row, spot.column))
+        return {}; // fire is still due there: wait for it
+    if (path.size() > 1)
+        return SteerAlong(seen, path);
+    HeldKeys keys;
+    keys.space = seen.bombCooldown <= 0.0f && CanEscapeOwnBomb(seen);
+    return keys;
+}
+} // namespace
+
+std::optional<GridCell> ChooseGoal(const PlaySnapshot& seen, const DangerMap& danger, const RouteMap& routes)
+{
+    std::optional<GridCell> best;
+    float bestScore = 0.0f;
+    auto consider = [&](const SeenPickup& pickup, float reward, float reach) {
+        const float cost = routes.Cost(pickup.row, pickup.col);
+        if (!routes.Reached(pickup.row, pickup.col) || cost > reach || !LingerClear(danger, routes, pickup.row, pickup.col))
+            return;
+        if (!best || cost - reward < bestScore) {
+            best = GridCell{pickup.row, pickup.col};
+            bestScore = cost - reward;
+        }
+    };
+    for (const SeenPickup& container : seen.containers)
+        consider(container, 0.0f, std::numeric_limits<float>::max());
+    for (const SeenPickup& bonus : seen.bonuses)
+        consider(bonus, BonusDetour, BonusReach);
+    return best;
+}
+
+std::optional<GridCell> ChooseShelter(const PlaySnapshot& seen, const DangerMap& danger, const RouteMap& routes)
+{
+    std::optional<GridCell> best;
+    for (int row = 0; row < GridSize; ++row)
+        for (int col = 0; col < GridSize; ++col)
+            if (routes.Reached(row, col) && SafeToStay(seen, danger, row, col) &&
+                (!best || routes.Cost(row, col) < routes.Cost(best->row, best->column)))
+                best = GridCell{row, col};
+    return best;
+}
+
+bool CanEscapeOwnBomb(const PlaySnapshot& seen)
+{
+    const DangerMap danger = MapDanger(seen, SeenBomb{seen.heroRow, seen.heroCol, BombFuse});
+    RouteRules rules;
+    rules.margin = EscapeMargin;
+    return ChooseShelter(seen, danger, PlanRoutes(seen, danger, rules)).has_value();
+}
+
+HeldKeys AutoPlayer::Decide(const PlaySnapshot& seen) const
+{
+    if (!seen.heroInControl)
+        return {};
+    const DangerMap danger = MapDanger(seen);
+    const RouteMap routes = PlanRoutes(seen, danger);
+    if (std::optional<GridCell> goal = ChooseGoal(seen, danger, routes))
+        return SteerAlong(seen, routes.PathTo(goal->row, goal->column));
+    if (!SafeToStay(seen, danger, seen.heroRow, seen.heroCol)) {
+        if (std::optional<GridCell> shelter = ChooseShelter(seen, danger, routes))
+            return SteerAlong(seen, routes.PathTo(shelter->row, shelter->column));
+        return {};
+    }
+    return BreakThrough(seen, danger);
+}
+
+} // namespace kollo2

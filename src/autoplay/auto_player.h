@@ -1,0 +1,41 @@
+#pragma once
+// The automated player: each frame it looks at the scene and decides which
+// keys to hold, like a player would. It runs to the nearest fuel container
+// it can reach, picking up bonuses close to its way; when crates stand in
+// the way it lays a bomb beside them, but only when it can get out of the
+// cross in time; it keeps off every cell at the moment fire comes there,
+// and waits out of reach for the burst.
+#include <optional>
+#include <vector>
+
+#include "autoplay/danger_map.h"
+#include "autoplay/held_keys.h"
+#include "autoplay/lane_routes.h"
+#include "autoplay/play_snapshot.h"
+
+namespace kollo2 {
+
+// How long the hero should be able to linger on a goal before its fire comes.
+inline constexpr float GoalLinger = 1.0f;
+// A bonus is worth this many seconds of detour.
+inline constexpr float BonusDetour = 1.5f;
+// Bonuses further than this are left for later.
+inline constexpr float BonusReach = 4.0f;
+// The escape from a bomb about to be laid keeps this far from its fire.
+inline constexpr float EscapeMargin = 0.3f;
+
+class AutoPlayer {
+public:
+    HeldKeys Decide(const PlaySnapshot& seen) const;
+};
+
+// The steps of the decision, each on its own for the tests.
+
+// The cheapest container or bonus to run to; none when nothing can be reached safely.
+std::optional<GridCell> ChooseGoal(const PlaySnapshot& seen, const DangerMap& danger, const RouteMap& routes);
+// The nearest cell out of every cross the hero can reach in time.
+std::optional<GridCell> ChooseShelter(const PlaySnapshot& seen, const DangerMap& danger, const RouteMap& routes);
+// Whether the hero could lay a bomb where it stands and still get clear.
+bool CanEscapeOwnBomb(const PlaySnapshot& seen);
+
+} // namespace kollo2

@@ -1,0 +1,70 @@
+#include "autoplay/play_snapshot.h"
+
+#include "actors/blocks/hazard_block.h"
+#include "actors/blocks/rising_block.h"
+#include "actors/blocks/slow_floor_block.h"
+#include "game/play_state.h"
+
+namespace kollo2 {
+
+namespace {
+void SeeBlocks(const PlayState& play, PlaySnapshot& seen)
+{
+    for (const auto& block : play.Blocks) {
+        const Vector3& at = block->frame.position;
+        const GridCell cell = CellOf(at);
+        if (!InsideGrid(cell.row, cell.column))
+            continue;
+        if (dynamic_cast<const RisingBlock*>(block.get()) || dynamic_cast<const HazardBlock*>(block.get()))
+            seen.hurting[cell.row][cell.column] = true;
+        if (dynamic_cast<const SlowFloorBlock*>(block.get()))
+            seen.slow[cell.row][cell.column] = true;
+        // A blast only finds a block standing exactly on its cell's centre.
+        const Vector3 centre = CellCentre(cell.row, cell.column);
+        if (block->breakable && at.x == centre.x && at.z == centre.z && seen.grid[cell.row][cell.column] != 0)
+            seen.breakable[cell.row][cell.column] = true;
+    }
+}
+
+void SeeFireBalls(const std::vector<SpriteEffect>& balls, PlaySnapshot& seen)
+{
+    for (const SpriteEffect& ball : balls) {
+        const MotionFrame& m = ball.motion;
+        seen.fireBalls.push_back({m.position.x, m.position.z, m.firstAxis.x * m.flightSpeed,
+                                  m.firstAxis.z * m.flightSpeed});
+    }
+}
+} // namespace
+
+PlaySnapshot TakeSnapshot(const PlayState& play)
+{
+    PlaySnapshot seen;
+    seen.grid = play.LevelGrid;
+    SeeBlocks(play, seen);
+    if (const PlayerCharacter* hero = play.Hero.get()) {
+        seen.heroInControl = play.Lives > 0 && !play.LevelCompleteFlag &&
+                             hero->countdowns[PlayerCharacter::Dying].value == 0.0f;
+        const GridCell cell = CellOf(hero->motion.position);
+        seen.heroRow = cell.row;
+        seen.heroCol = cell.column;
+        seen.offsetX = hero->motion.position.x - CellCentre(cell.row, cell.column).x;
+        seen.offsetZ = hero->motion.position.z - CellCentre(cell.row, cell.column).z;
+        seen.heroSpeed = hero->runSpeed * (play.BonusActive(Superspeed) ? 1.5f : 1.0f);
+        seen.bombCooldown = hero->countdowns[PlayerCharacter::BombCooldown].value;
+    }
+    seen.blastProof = play.BonusActive(Armour) || play.BonusActive(God);
+    seen.blastRange = play.BlastRange();
+    for (const Bomb& bomb : play.Bombs)
+        seen.bombs.push_back({bomb.row, bomb.col, bomb.countdowns[Bomb::Fuse].value});
+    for (const FuelContainer& container : play.FuelContainers) {
+        const GridCell cell = CellOf(container.basePosition);
+        seen.containers.push_back({cell.row, cell.column});
+    }
+    for (const FloorBonus& bonus : play.FloorBonuses)
+        if (InsideGrid(bonus.row, bonus.col) && play.LevelGrid[bonus.row][bonus.col] == 0)
+            seen.bonuses.push_back({bonus.row, bonus.col});
+    SeeFireBalls(play.GunProjectiles, seen);
+    return seen;
+}
+
+} // namespace kollo2
