@@ -14,18 +14,33 @@ bool LingerClear(const DangerMap& danger, const RouteMap& routes, int row, int c
     return fire < arrival - RouteRules{}.margin || fire > arrival + GoalLinger;
 }
 
+// The nearest container reached in the routes, the last goal given some advantage.
+std::optional<GridCell> NearestContainer(const PlaySnapshot& seen, const RouteMap& routes,
+                                         std::optional<GridCell> lastGoal)
+{
+    std::optional<GridCell> best;
+    float bestScore = 0.0f;
+    for (const SeenPickup& container : seen.containers) {
+        const GridCell cell{container.row, container.col};
+        if (!routes.Reached(cell.row, cell.column))
+            continue;
+        const float score = routes.Cost(cell.row, cell.column) - (lastGoal == cell ? GoalLoyalty : 0.0f);
+        if (!best || score < bestScore) {
+            best = cell;
+            bestScore = score;
+        }
+    }
+    return best;
+}
+
 // The crates between the hero and the nearest container: walk up to the
 // first one, lay a bomb beside it, or wait when a coming blast opens it.
-HeldKeys BreakThrough(const PlaySnapshot& seen, const DangerMap& danger)
+HeldKeys BreakThrough(const PlaySnapshot& seen, const DangerMap& danger, std::optional<GridCell>& goal)
 {
     RouteRules rules;
     rules.throughCrates = true;
     const RouteMap through = PlanRoutes(seen, danger, rules);
-    std::optional<GridCell> goal;
-    for (const SeenPickup& container : seen.containers)
-        if (through.Reached(container.row, container.col) &&
-            (!goal || through.Cost(container.row, container.col) < through.Cost(goal->row, goal->column)))
-            goal = GridCell{container.row, container.col};
+    goal = NearestContainer(seen, through, goal);
     if (!goal)
         return {};
     std::vector<GridCell> path = through.PathTo(goal->row, goal->column);
@@ -46,12 +61,15 @@ HeldKeys BreakThrough(const PlaySnapshot& seen, const DangerMap& danger)
 }
 } // namespace
 
-std::optional<GridCell> ChooseGoal(const PlaySnapshot& seen, const DangerMap& danger, const RouteMap& routes)
+std::optional<GridCell> ChooseGoal(const PlaySnapshot& seen, const DangerMap& danger, const RouteMap& routes,
+                                   std::optional<GridCell> lastGoal)
 {
     std::optional<GridCell> best;
     float bestScore = 0.0f;
     auto consider = [&](const SeenPickup& pickup, float reward, float reach) {
         const float cost = routes.Cost(pickup.row, pickup.col);
+        if (lastGoal == GridCell{pickup.row, pickup.col})
+            reward += GoalLoyalty;
         if (!routes.Reached(pickup.row, pickup.col) || cost > reach || !LingerClear(danger, routes, pickup.row, pickup.col))
             return;
         if (!best || cost - reward < bestScore) {
@@ -85,20 +103,27 @@ bool CanEscapeOwnBomb(const PlaySnapshot& seen)
     return ChooseShelter(seen, danger, PlanRoutes(seen, danger, rules)).has_value();
 }
 
-HeldKeys AutoPlayer::Decide(const PlaySnapshot& seen) const
+HeldKeys AutoPlayer::Decide(const PlaySnapshot& seen)
 {
     if (!seen.heroInControl)
         return {};
     const DangerMap danger = MapDanger(seen);
     const RouteMap routes = PlanRoutes(seen, danger);
-    if (std::optional<GridCell> goal = ChooseGoal(seen, danger, routes))
+    if (std::optional<GridCell> goal = ChooseGoal(seen, danger, routes, goal_)) {
+        goal_ = goal;
         return SteerAlong(seen, routes.PathTo(goal->row, goal->column));
-    if (!SafeToStay(seen, danger, seen.heroRow, seen.heroCol)) {
-        if (std::optional<GridCell> shelter = ChooseShelter(seen, danger, routes))
-            return SteerAlong(seen, routes.PathTo(shelter->row, shelter->column));
-        return {};
     }
-    return BreakThrough(seen, danger);
+    auto takeShelter = [&] {
+        const std::optional<GridCell> shelter = ChooseShelter(seen, danger, routes);
+        return shelter ? SteerAlong(seen, routes.PathTo(shelter->row, shelter->column)) : HeldKeys{};
+    };
+    if (danger.Threatened(seen.heroRow, seen.heroCol))
+        return takeShelter();
+    const HeldKeys keys = BreakThrough(seen, danger, goal_);
+    // Nothing to do but wait: not on a trap.
+    if (keys == HeldKeys{} && !SafeToStay(seen, danger, seen.heroRow, seen.heroCol))
+        return takeShelter();
+    return keys;
 }
 
 } // namespace kollo2

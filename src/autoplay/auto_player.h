@@ -21,18 +21,26 @@ inline constexpr float GoalLinger = 1.0f;
 inline constexpr float BonusDetour = 1.5f;
 // Bonuses further than this are left for later.
 inline constexpr float BonusReach = 4.0f;
+// The goal of the last frame keeps this many seconds of advantage, so the
+// player does not swing between two goals of about the same distance.
+inline constexpr float GoalLoyalty = 1.0f;
 // The escape from a bomb about to be laid keeps this far from its fire.
 inline constexpr float EscapeMargin = 0.3f;
 
 class AutoPlayer {
 public:
-    HeldKeys Decide(const PlaySnapshot& seen) const;
+    HeldKeys Decide(const PlaySnapshot& seen);
+
+private:
+    std::optional<GridCell> goal_; // the pick-up it was running to
 };
 
 // The steps of the decision, each on its own for the tests.
 
 // The cheapest container or bonus to run to; none when nothing can be reached safely.
-std::optional<GridCell> ChooseGoal(const PlaySnapshot& seen, const DangerMap& danger, const RouteMap& routes);
+// The last goal, when given, wins over one that is only a little nearer.
+std::optional<GridCell> ChooseGoal(const PlaySnapshot& seen, const DangerMap& danger, const RouteMap& routes,
+                                   std::optional<GridCell> lastGoal = std::nullopt);
 // The nearest cell out of every cross the hero can reach in time.
 std::optional<GridCell> ChooseShelter(const PlaySnapshot& seen, const DangerMap& danger, const RouteMap& routes);
 // Whether the hero could lay a bomb where it stands and still get clear.

@@ -67,28 +67,37 @@ RouteMap PlanRoutes(const PlaySnapshot& seen, const DangerMap& danger, const Rou
             if (!InsideGrid(row, col) || settled[row][col])
                 continue;
             const bool crate = rules.throughCrates && seen.breakable[row][col];
-            float leave = here + halfHere; // when the hero crosses into the next cell
+            // When the hero crosses into the next cell. From its own cell the
+            // moment depends on where on it the hero stands; the window covers
+            // that and the middle alike, so the plan does not flip as it moves.
+            float leaveEarly = here + halfHere;
+            float leave = leaveEarly;
             if (cell == start) {
-                // From where it stands: back onto the lane, then on to the border.
                 const float along =
                     static_cast<float>(step[0]) * seen.offsetX + static_cast<float>(step[1]) * seen.offsetZ;
                 const float aside = step[0] != 0 ? std::fabs(seen.offsetZ) : std::fabs(seen.offsetX);
                 const float pace = CellSize / seen.CellTime(cell.row, cell.column);
-                leave = (aside + CellSize / 2.0f - along) / pace;
+                const float fromHere = (aside + CellSize / 2.0f - along) / pace;
+                leaveEarly = std::min(leaveEarly, fromHere);
+                leave = std::max(leave, fromHere);
                 if (!ClearOfFire(danger.At(cell.row, cell.column), 0.0f, leave, rules.margin))
                     continue;
             }
             const float halfNext = seen.CellTime(row, col) / 2.0f;
             const float arrive = leave + halfNext;
             const bool passable = seen.Free(row, col) ||
-                                  (danger.opened[row][col] && leave > danger.At(row, col) + rules.margin);
+                                  (danger.opened[row][col] && leaveEarly > danger.At(row, col) + rules.margin);
             if (!passable && !crate)
                 continue;
             const bool beyond = pastCrate[cell.row][cell.column] || !passable;
-            if (!beyond && !ClearOfFire(danger.At(row, col), leave, arrive + halfNext, rules.margin))
+            if (!beyond && (!ClearOfFire(danger.At(row, col), leaveEarly, arrive + halfNext, rules.margin) ||
+                            seen.traps[row][col].BitesBetween(leaveEarly - rules.margin,
+                                                              arrive + halfNext + rules.margin)))
                 continue;
-            const float cost = map.cost_[cell.row][cell.column] + (arrive - here) +
-                               (seen.hurting[row][col] ? rules.trapPrice : 0.0f) +
+            // Priced from the middle of the cell, not from where the hero
+            // happens to be on it, so the choice holds from frame to frame.
+            const float cost = map.cost_[cell.row][cell.column] + halfHere + halfNext +
+                               (seen.traps[row][col].Armed() ? rules.trapPrice : 0.0f) +
                                (passable ? 0.0f : rules.cratePrice);
             if (cost < map.cost_[row][col]) {
                 map.cost_[row][col] = cost;
@@ -104,7 +113,7 @@ RouteMap PlanRoutes(const PlaySnapshot& seen, const DangerMap& danger, const Rou
 
 bool SafeToStay(const PlaySnapshot& seen, const DangerMap& danger, int row, int col)
 {
-    return seen.Free(row, col) && !danger.Threatened(row, col) && !seen.hurting[row][col];
+    return seen.Free(row, col) && !danger.Threatened(row, col) && !seen.traps[row][col].Armed();
 }
 
 } // namespace kollo2

@@ -1,6 +1,7 @@
 #pragma once
 // Routes along the lanes from where the hero stands: a search by time over
-// the free cells that never lets the hero be on a cell when its fire comes.
+// the free cells that never lets the hero be on a cell when its fire comes
+// or while its trap bites.
 // For the way through crates it may also plan across them at a price.
 #include <vector>
 
@@ -12,7 +13,7 @@ namespace kollo2 {
 struct RouteRules {
     bool throughCrates = false; // plan across crates as if they were blown open
     float cratePrice = 3.0f;    // seconds a crate costs: the bomb, the run away, the burst
-    float trapPrice = 1.0f;     // a spike or grate cell is crossed only when it saves this much
+    float trapPrice = 0.5f;     // a spike or grate cell is crossed, between bites, when it saves this much
     float margin = 0.15f;       // seconds kept between the hero and any fire
 };
 

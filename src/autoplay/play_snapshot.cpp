@@ -1,5 +1,7 @@
 #include "autoplay/play_snapshot.h"
 
+#include <cmath>
+
 #include "actors/blocks/hazard_block.h"
 #include "actors/blocks/rising_block.h"
 #include "actors/blocks/slow_floor_block.h"
@@ -8,6 +10,23 @@
 namespace kollo2 {
 
 namespace {
+// Spikes bite while their 3 s countdown runs between 1.5 and 0.5.
+TrapClock SpikeClock(const RisingBlock& spikes)
+{
+    const float period = 3.0f;
+    float v = spikes.meshes.front().countdowns[0].value;
+    if (v <= 0.5f)
+        v += period;
+    return {period, v - 1.5f, 1.0f};
+}
+
+// A grate flames for the last third of its cycle, counted down by its timer.
+TrapClock GrateClock(const HazardBlock& grate)
+{
+    const float flame = grate.cycleTime / 3.0f;
+    return {grate.cycleTime, grate.timer - flame, flame};
+}
+
 void SeeBlocks(const PlayState& play, PlaySnapshot& seen)
 {
     for (const auto& block : play.Blocks) {
@@ -15,8 +34,10 @@ void SeeBlocks(const PlayState& play, PlaySnapshot& seen)
         const GridCell cell = CellOf(at);
         if (!InsideGrid(cell.row, cell.column))
             continue;
-        if (dynamic_cast<const RisingBlock*>(block.get()) || dynamic_cast<const HazardBlock*>(block.get()))
-            seen.hurting[cell.row][cell.column] = true;
+        if (const auto* spikes = dynamic_cast<const RisingBlock*>(block.get()))
+            seen.traps[cell.row][cell.column] = SpikeClock(*spikes);
+        if (const auto* grate = dynamic_cast<const HazardBlock*>(block.get()))
+            seen.traps[cell.row][cell.column] = GrateClock(*grate);
         if (dynamic_cast<const SlowFloorBlock*>(block.get()))
             seen.slow[cell.row][cell.column] = true;
         // A blast only finds a block standing exactly on its cell's centre.
@@ -35,6 +56,17 @@ void SeeFireBalls(const std::vector<SpriteEffect>& balls, PlaySnapshot& seen)
     }
 }
 } // namespace
+
+bool TrapClock::BitesBetween(float from, float to) const
+{
+    if (!Armed())
+        return false;
+    // The first window that has not ended by `from`.
+    float begin = start;
+    if (begin + length < from)
+        begin += std::ceil((from - begin - length) / period) * period;
+    return begin <= to;
+}
 
 PlaySnapshot TakeSnapshot(const PlayState& play)
 {

@@ -16,6 +16,18 @@ class PlayState;
 template <typename T>
 using CellFlags = std::array<std::array<T, GridSize>, GridSize>;
 
+// When a trap on the floor bites: windows of `length` seconds every `period`,
+// the first starting `start` seconds from now (below 0: biting already).
+struct TrapClock {
+    float period = 0.0f; // 0: no trap
+    float start = 0.0f;
+    float length = 0.0f;
+
+    bool Armed() const { return period > 0.0f; }
+    // Whether a bite falls between the two moments from now.
+    bool BitesBetween(float from, float to) const;
+};
+
 struct SeenBomb {
     int row = 0;
     int col = 0;
@@ -39,7 +51,7 @@ struct PlaySnapshot {
     // The lanes: 0 free, anything else taken (1 is the wall no blast enters).
     CellGrid grid{};
     CellFlags<bool> breakable{}; // a blast here breaks what stands on the cell
-    CellFlags<bool> hurting{};   // spikes and fire grates: walked on, but they bite
+    CellFlags<TrapClock> traps{}; // spikes and fire grates: walked on, but they bite
     CellFlags<bool> slow{};      // oil: half speed
 
     // The hero. Offsets are from its cell's centre along x (rows) and z (columns).

@@ -101,7 +101,7 @@ TEST(AutoPlayer, ClearsSmallScenesWithoutBeingCaught)
         AutoPlayer player;
         for (int frame = 0; frame < 60 * 30 && !walk.seen.containers.empty() && !walk.heroKilled; ++frame) {
             walk.Frame(player.Decide(walk.seen));
-            ASSERT_FALSE(walk.seen.hurting[walk.seen.heroRow][walk.seen.heroCol]);
+            ASSERT_FALSE(walk.seen.traps[walk.seen.heroRow][walk.seen.heroCol].Armed());
         }
         EXPECT_FALSE(walk.heroKilled);
         EXPECT_TRUE(walk.seen.containers.empty());

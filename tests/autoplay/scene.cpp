@@ -25,7 +25,7 @@ PlaySnapshot Scene(const std::vector<std::string>& rows)
                 seen.breakable[r][c] = true;
                 break;
             case 'o': cell = 4; break;
-            case '^': seen.hurting[r][c] = true; break;
+            case '^': seen.traps[r][c] = {1.0f, 0.0f, 1.0f}; break; // biting all the time
             case 'H':
                 seen.heroRow = r;
                 seen.heroCol = c;
