@@ -3,13 +3,15 @@
 // update with the drawing of the frame into the recording device. The hero
 // runs the lanes under held keys and lays a bomb every half second; a god
 // bonus that never runs out keeps it alive, so every frame is a frame of
-// play. Run from the build folder: build/bench/bench_play_bench.
+// play. A third case makes every walking monster replan in every frame, the
+// worst frame for their path search. Run from the build folder: build/bench/bench_play_bench.
 #include <benchmark/benchmark.h>
 
 #include <cstdio>
 #include <filesystem>
 #include <memory>
 
+#include "actors/monsters/corridor_monster.h"
 #include "core/random.h"
 #include "game/level_grid.h"
 #include "platform/headless_platform.h"
@@ -111,6 +113,31 @@ void BM_PlayUpdateAndDraw(benchmark::State& state)
     }
 }
 BENCHMARK(BM_PlayUpdateAndDraw)->Unit(benchmark::kMicrosecond)->Iterations(3000);
+// The worst frame for the path search: every walker has used up its path and
+// its replan wait, so each one chooses a target and searches in this frame.
+void BM_PlayUpdateEveryMonsterReplanning(benchmark::State& state)
+{
+    PlayingGame& g = Game();
+    double walkers = 0.0; // replanning in a frame, on average: bombs kill some now and then
+    for (auto _ : state) {
+        g.Steer();
+        for (auto& monster : g.game.play.Monsters) {
+            if (monster->dead || monster->fallen || dynamic_cast<CorridorMonster*>(monster.get()))
+                continue;
+            monster->ClearFlags();
+            monster->moving = true;
+            monster->pathLength = 0;
+            monster->replanTimer = 1.0f;
+            monster->waypoint = monster->body.motion.position;
+            ++walkers;
+        }
+        g.game.ElapsedTime = FrameStep;
+        g.game.Update();
+        g.platform.Recording()->Reset();
+    }
+    state.counters["walkers"] = benchmark::Counter(walkers, benchmark::Counter::kAvgIterations);
+}
+BENCHMARK(BM_PlayUpdateEveryMonsterReplanning)->Unit(benchmark::kMicrosecond)->Iterations(3000);
 } // namespace
 
 BENCHMARK_MAIN();

@@ -74,6 +74,8 @@ void PlayState::EmptyLevelLists()
     FloorList.clear();
     Bombs.clear();
     FuelContainers.clear();
+    Monsters.clear();
+    Flyers.clear();
 }
 
 void PlayState::PlaceBlocks()

@@ -21,6 +21,12 @@ void PlayState::PlaySoftEffect(const std::string& name)
         host_.Sounds().PlaySound(name, static_cast<float>(SoftEffectVolume(host_.ActiveSoundVolume())));
 }
 
+void PlayState::HurtHero(int points)
+{
+    Hero->hurt = true;
+    Hero->health -= points;
+}
+
 EffectContext PlayState::Effects()
 {
     return EffectContext{host_.GetDevice(), host_.Textures().sprite, GameTimers[EffectTick], EffectList, DecalList};
@@ -52,6 +58,8 @@ void PlayState::FreeLevelObjects()
         block->DestroyModels();
     }
     Blocks.clear();
+    Monsters.clear();
+    Flyers.clear();
     Bombs.clear();
     FuelContainers.clear();
     FloorBonuses.clear();

@@ -11,6 +11,7 @@
 #include "actors/blocks/block.h"
 #include "actors/catalogue.h"
 #include "actors/hero/player_character.h"
+#include "actors/monsters/enemy_lists.h"
 #include "core/grid.h"
 #include "core/motion_frame.h"
 #include "game/bomb.h"
@@ -36,6 +37,7 @@ private:
     PlayHost& host_;
     PlayBlockWorld blockWorld_{*this};
     PlayHeroWorld heroWorld_{*this};
+    PlayMonsterWorld monsterWorld_{*this};
 
 public:
     // --- The game in progress.
@@ -71,6 +73,8 @@ public:
     std::unique_ptr<PlayerCharacter> Hero;
     std::unique_ptr<AnimatedModel> RunningHero;
     std::vector<std::unique_ptr<Block>> Blocks;
+    MonsterList Monsters;
+    FlyerList Flyers;
     std::vector<XMesh> FloorList;
     std::vector<XMesh> HudIcons; // heart, health, fuel, bugs, clock
     std::vector<Bomb> Bombs;
@@ -136,6 +140,10 @@ public:
     void PlayEffect(const std::string& name);
     void PlaySoftEffect(const std::string& name);
 
+    // Sets the hero's hurt flag and takes the points off its health.
+    void HurtHero(int points);
+    EffectContext Effects();
+
     PlayHost& host() { return host_; }
     const PlayHost& host() const { return host_; }
 
@@ -185,7 +193,6 @@ private:
     void MakeFlyer(int catalogueIndex, int row, int col);
 
     void TakeBonus(PlayerCharacter& hero, const FloorBonus& bonus);
-    EffectContext Effects();
     SpriteEffect MakeSprite(const SpriteParams& params);
 };
 

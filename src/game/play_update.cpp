@@ -81,11 +81,16 @@ void PlayState::ApplyVisibilityWindow()
     // Rows from 9 above the hero to 7 below, columns from 9 left to 10 right.
     const int heroRow = Hero->row;
     const int heroCol = Hero->col;
-    auto inWindow = [&](int row, int col) {
+    auto inWindow = [&](auto row, auto col) {
         return heroRow - 10 < row && row < heroRow + 8 && heroCol - 10 < col && col < heroCol + 11;
     };
     for (auto& block : Blocks)
         block->visible = inWindow(block->row, block->col);
+    for (auto& monster : Monsters)
+        monster->body.visible = inWindow(monster->row, monster->col);
+    // A flyer goes by the cell it was placed on, wherever it has flown since.
+    for (auto& flyer : Flyers)
+        flyer->visible = inWindow(flyer->row, flyer->col);
     // A bonus under a block stays hidden until the block is gone.
     for (FloorBonus& bonus : FloorBonuses)
         bonus.visible = inWindow(bonus.row, bonus.col) && InsideGrid(bonus.row, bonus.col) &&

@@ -1,8 +1,9 @@
 #pragma once
-// How blocks and the hero see the running level: thin views of the play
-// state through the small interfaces those actors were written against.
+// How blocks, the hero and the enemies see the running level: thin views of
+// the play state through the small interfaces those actors were written against.
 #include "actors/blocks/block_world.h"
 #include "actors/hero/hero_world.h"
+#include "actors/monsters/monster_world.h"
 
 namespace kollo2 {
 
@@ -24,8 +25,7 @@ public:
     GridCell HeroCell() const override;
     int HeroHealth() const override;
     void HurtHero(int points) override;
-    // No monsters walk yet: they arrive with their own classes.
-    int MonsterCount() const override { return 0; }
+    int MonsterCount() const override;
     AnimatedModel& MonsterBody(int index) override;
     GridCell MonsterCell(int index) const override;
     void AddEffect(const SpriteEffect& effect) override;
@@ -52,6 +52,33 @@ public:
     int Random(int low, int high) override;
     void PlaceBomb(const PlayerCharacter& hero) override;
     void CollectPickups(PlayerCharacter& hero) override;
+
+private:
+    PlayState& play_;
+};
+
+class PlayMonsterWorld : public MonsterWorld {
+public:
+    explicit PlayMonsterWorld(PlayState& play) : play_(play) {}
+
+    Device& GetDevice() override;
+    TextureCaches& Textures() override;
+    ModelCache& Models() override;
+    EffectContext Effects() override;
+    const CellGrid& LevelGrid() const override;
+    int Random(int low, int high) override;
+    bool LevelCompleteFlag() const override;
+    const Countdown& BonusTick() const override;
+    const Countdown& GameOverDelay() const override;
+    const Countdown& TimeOverDelay() const override;
+    const Countdown& LevelCompleteDelay() const override;
+    bool GodActive() const override;
+    const AnimatedModel& Hero() const override;
+    GridCell HeroCell() const override;
+    int HeroHealth() const override;
+    void HurtHero(int points) override;
+    void AddFlyerProjectile(const SpriteEffect& fireBall) override;
+    void PlaySoftSound(const std::string& name) override;
 
 private:
     PlayState& play_;

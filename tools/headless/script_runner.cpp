@@ -99,11 +99,31 @@ bool ScriptRunner::Execute(const ScriptCommand& command, std::string& error)
         framesDue_ = FramesFor(command.seconds);
         bot_.Start();
         return true;
-    case Kind::Hero:
-    case Kind::Bonus: error = "not available yet"; return false;
+    case Kind::Hero: return PutHero(command, error);
+    case Kind::Bonus: return PlaceBonus(command, error);
     case Kind::State: out_ << StateLine(game_, Clock()) << std::endl; return true;
     case Kind::Grid: out_ << GridLine(game_) << std::endl; return true;
     case Kind::Shot: return WriteShot(command.file, error);
+    }
+    return true;
+}
+
+bool ScriptRunner::PutHero(const ScriptCommand& command, std::string& error)
+{
+    // The hero could never have walked into a block.
+    if (game_.play.LevelGrid[command.row][command.column] != 0) {
+        error = "the cell is not free";
+        return false;
+    }
+    game_.play.Hero->PutOnCell(command.row, command.column);
+    return true;
+}
+
+bool ScriptRunner::PlaceBonus(const ScriptCommand& command, std::string& error)
+{
+    if (!game_.play.PlaceBonusOnCell(command.model, command.row, command.column)) {
+        error = "no bonus is called '" + command.model + "'";
+        return false;
     }
     return true;
 }

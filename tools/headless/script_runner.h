@@ -40,6 +40,9 @@ public:
 private:
     // False with the reason when the command cannot run.
     bool Execute(const ScriptCommand& command, std::string& error);
+    // The testing aids: the hero put on a free cell, a bonus laid on a cell.
+    bool PutHero(const ScriptCommand& command, std::string& error);
+    bool PlaceBonus(const ScriptCommand& command, std::string& error);
     bool WriteShot(const std::string& file, std::string& error);
     long FramesFor(double seconds) const;
     // Whether a frame of a run is due; the automated player, when it plays,

@@ -1,5 +1,6 @@
 #include "state_writer.h"
 
+#include "actors/monsters/corridor_monster.h"
 #include "json_line.h"
 #include "platform/virtual_keys.h"
 
@@ -41,29 +42,78 @@ void WriteProgress(JsonLine& out, const GameApp& game, const RunClock& clock)
     out.Field("music_track", game.music.CurrentTrack());
 }
 
-// The hero, bombs, pick-ups, monsters, flyers and blocks belong to the play
-// state, which the game does not hold yet: until it does, each group writes
-// the value of an empty level.
-void WriteHero(JsonLine& out, const GameApp&) { out.Name("hero").Null(); }
-
-void WriteBombs(JsonLine& out, const GameApp&) { out.Name("bombs").BeginArray().End(); }
-
-void WritePickups(JsonLine& out, const GameApp& game)
+void WriteHero(JsonLine& out, const PlayState& play)
 {
-    out.Field("fuel_left", static_cast<int>(game.play.FuelContainers.size()));
-    out.Name("floor_bonuses").BeginArray().End();
-    out.Name("active_bonuses").BeginArray().End();
+    // The runner starts the game, and with it level 1, before the first command.
+    const PlayerCharacter& hero = *play.Hero;
+    const Vector3& at = hero.motion.position;
+    out.Name("hero").BeginObject();
+    out.Field("row", hero.row).Field("col", hero.col).Field("x", at.x).Field("y", at.y).Field("z", at.z);
+    out.Field("health", hero.health).Field("dying", hero.countdowns[PlayerCharacter::Dying].value);
+    out.Field("guard", hero.Guarded()).Field("sequence", hero.sequenceName);
+    out.End();
 }
 
-void WriteEnemies(JsonLine& out, const GameApp& game)
+void WriteBombs(JsonLine& out, const PlayState& play)
 {
-    out.Name("monsters").BeginArray().End();
-    out.Name("flyers").BeginArray().End();
-    out.Field("pending_monsters", 0).Field("pending_flyers", 0);
-    out.Field("monster_quota", game.play.MonsterQuota).Field("flyer_quota", game.play.FlyerQuota);
+    out.Name("bombs").BeginArray();
+    for (const Bomb& bomb : play.Bombs)
+        out.BeginObject()
+            .Field("row", bomb.row)
+            .Field("col", bomb.col)
+            .Field("fuse", bomb.countdowns[Bomb::Fuse].value)
+            .End();
+    out.End();
 }
 
-void WriteBlocks(JsonLine& out, const GameApp&) { out.Field("blocks", 0); }
+void WritePickups(JsonLine& out, const PlayState& play)
+{
+    out.Field("fuel_left", static_cast<int>(play.FuelContainers.size()));
+    out.Name("floor_bonuses").BeginArray();
+    for (const FloorBonus& bonus : play.FloorBonuses)
+        out.BeginObject().Field("model", bonus.name).Field("row", bonus.row).Field("col", bonus.col).End();
+    out.End();
+    out.Name("active_bonuses").BeginArray();
+    for (const ActiveBonus& bonus : play.ActiveBonuses)
+        out.BeginObject().Field("id", bonus.id).Field("time", bonus.time).End();
+    out.End();
+}
+
+// Fire balls on the floor plan.
+void WriteProjectiles(JsonLine& out, std::string_view name, const std::vector<SpriteEffect>& projectiles)
+{
+    out.Name(name).BeginArray();
+    for (const SpriteEffect& projectile : projectiles)
+        out.BeginObject().Field("x", projectile.motion.position.x).Field("z", projectile.motion.position.z).End();
+    out.End();
+}
+
+void WriteEnemies(JsonLine& out, const PlayState& play)
+{
+    out.Name("monsters").BeginArray();
+    for (const auto& monster : play.Monsters) {
+        // Kind as in the monster descriptions: 0 walks the paths, 1 rolls the corridors.
+        const int kind = dynamic_cast<const CorridorMonster*>(monster.get()) ? 1 : 0;
+        out.BeginObject().Field("row", monster->row).Field("col", monster->col).Field("kind", kind);
+        out.Field("model", monster->body.modelName).Field("fallen", monster->fallen).End();
+    }
+    out.End();
+    out.Name("flyers").BeginArray();
+    for (const auto& flyer : play.Flyers)
+        out.BeginObject()
+            .Field("x", flyer->motion.position.x)
+            .Field("z", flyer->motion.position.z)
+            .Field("dead", flyer->dead)
+            .End();
+    out.End();
+    WriteProjectiles(out, "gun_projectiles", play.GunProjectiles);
+    WriteProjectiles(out, "flyer_projectiles", play.FlyerProjectiles);
+    out.Field("pending_monsters", static_cast<int>(play.PendingMonsters.size()));
+    out.Field("pending_flyers", static_cast<int>(play.PendingFlyers.size()));
+    out.Field("monster_quota", play.MonsterQuota).Field("flyer_quota", play.FlyerQuota);
+}
+
+void WriteBlocks(JsonLine& out, const PlayState& play) { out.Field("blocks", static_cast<int>(play.Blocks.size())); }
 
 // The keys the game sees down, by virtual-key code: what it reads, not what
 // the script asked for.
@@ -81,11 +131,11 @@ std::string StateLine(const GameApp& game, const RunClock& clock)
 {
     JsonLine out;
     WriteProgress(out, game, clock);
-    WriteHero(out, game);
-    WriteBombs(out, game);
-    WritePickups(out, game);
-    WriteEnemies(out, game);
-    WriteBlocks(out, game);
+    WriteHero(out, game.play);
+    WriteBombs(out, game.play);
+    WritePickups(out, game.play);
+    WriteEnemies(out, game.play);
+    WriteBlocks(out, game.play);
     WriteKeys(out, game);
     return out.Text();
 }

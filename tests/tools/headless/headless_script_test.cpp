@@ -6,6 +6,7 @@
 #include <set>
 #include <sstream>
 
+#include "fixture_data_folder.h"
 #include "game/level_grid.h"
 #include "platform/virtual_keys.h"
 #include "saves/options_file.h"
@@ -37,8 +38,9 @@ TEST(HeadlessRunner, StartsOnTheMainMenuWithLevelOneLoadedAndPrintsEveryStateFie
     const std::string& state = run.lines[0];
     for (const char* field :
          {"frame", "time", "mode", "screen", "level", "lives", "score", "shown_score", "time_left", "game_running",
-          "world_speed", "hero", "bombs", "fuel_left", "monsters", "flyers", "floor_bonuses", "active_bonuses",
-          "blocks", "pending_monsters", "pending_flyers", "monster_quota", "flyer_quota", "keys"})
+          "world_speed", "hero", "bombs", "fuel_left", "monsters", "flyers", "gun_projectiles", "flyer_projectiles",
+          "floor_bonuses", "active_bonuses", "blocks", "pending_monsters", "pending_flyers", "monster_quota",
+          "flyer_quota", "keys"})
         EXPECT_FALSE(JsonField(state, field).empty()) << field << " missing from " << state;
     EXPECT_EQ(JsonField(state, "frame"), "0");
     EXPECT_EQ(JsonField(state, "mode"), "\"menu\"");
@@ -137,8 +139,8 @@ TEST(HeadlessRunner, ScriptErrorsStopWithStatusTwoAndTheLineNumber)
         {"new-game 1 0", "the lives are a number from 1 up"},
         {"new-game 1 2 3", "new-game takes 0 to 2 arguments"},
         {"state now", "state takes no arguments"},
-        {"hero 3 4", "not available yet"},
-        {"bonus god.x 3 4", "not available yet"},
+        {"hero 0 4", "the cell is not free"}, // the border wall
+        {"bonus banana.x 3 4", "no bonus is called 'banana.x'"},
         {"hero 30 4", "a cell is a row and a column from 0 to 29"},
         {"bonus god.x 3", "bonus takes 3 arguments"},
         {"shot frame.png", "shot needs --gl"},
@@ -150,6 +152,41 @@ TEST(HeadlessRunner, ScriptErrorsStopWithStatusTwoAndTheLineNumber)
         EXPECT_EQ(run.lines.size(), 1u) << c.badLine;
         EXPECT_EQ(run.errors.find("line 4: " + std::string(c.reason)), 0u) << c.badLine << ": " << run.errors;
     }
+}
+
+TEST(HeadlessRunner, TheStateShowsTheLevelsObjectsAndHeroAndBonusPutThemOnCells)
+{
+    FixtureDataFolder data;
+    // Fixture level 1: the hero starts at (3, 7); a walker at (8, 8), a roller
+    // at (8, 9), a code of a kind that makes no monster at (8, 10), a flyer at (8, 11).
+    HeadlessRun run = RunHeadless("new-game 1\nstate\nhero 10 20\nbonus health1.x 12 14\nbonus god.x 10 20\n"
+                                  "hold space\nframes 1\nstate\n",
+                                  {"--data", data.Path(), "--hard", "0", "--seed", "5"});
+    ASSERT_EQ(run.status, 0) << run.errors;
+    ASSERT_EQ(run.lines.size(), 2u);
+    const std::string& start = run.lines[0];
+    EXPECT_EQ(JsonField(start, "hero"), "{\"row\":3,\"col\":7,\"x\":210,\"y\":20,\"z\":490,\"health\":100,"
+                                        "\"dying\":0,\"guard\":false,\"sequence\":\"idle\"}");
+    EXPECT_EQ(JsonField(start, "monsters"),
+              "[{\"row\":8,\"col\":8,\"kind\":0,\"model\":\"monster1.mdl\",\"fallen\":false},"
+              "{\"row\":8,\"col\":9,\"kind\":1,\"model\":\"roller1.mdl\",\"fallen\":false}]");
+    EXPECT_EQ(JsonField(start, "flyers"), "[{\"x\":560,\"z\":770,\"dead\":false}]");
+    EXPECT_EQ(JsonField(start, "monster_quota"), "2");
+    EXPECT_EQ(JsonField(start, "flyer_quota"), "1");
+    EXPECT_EQ(JsonField(start, "pending_monsters"), "0");
+    EXPECT_EQ(JsonField(start, "bombs"), "[]");
+
+    // The hero stands on (10, 20) as if it had run there: it lays its bomb
+    // there and takes the god bonus lying under it; the health bonus waits.
+    const std::string& after = run.lines[1];
+    const std::string hero = JsonField(after, "hero");
+    EXPECT_EQ(JsonField(hero, "row"), "10") << hero;
+    EXPECT_EQ(JsonField(hero, "col"), "20") << hero;
+    EXPECT_EQ(JsonField(hero, "x"), "700");
+    EXPECT_EQ(JsonField(hero, "z"), "1400");
+    EXPECT_EQ(JsonField(after, "bombs").find("[{\"row\":10,\"col\":20,\"fuse\":1.98"), 0u) << after;
+    EXPECT_EQ(JsonField(after, "floor_bonuses"), "[{\"model\":\"health1.x\",\"row\":12,\"col\":14}]");
+    EXPECT_EQ(JsonField(after, "active_bonuses").find("[{\"id\":3,\"time\":"), 0u) << after;
 }
 
 TEST(HeadlessRunner, AScriptFromStandardInputRunsLikeAFile)
