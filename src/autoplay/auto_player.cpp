@@ -2,7 +2,10 @@
 
 #include "autoplay/lane_steering.h"
 
+#include <cmath>
 #include <limits>
+
+#include "game/blast_cross.h"
 
 namespace kollo2 {
 
@@ -86,12 +89,22 @@ std::optional<GridCell> ChooseGoal(const PlaySnapshot& seen, const DangerMap& da
 
 std::optional<GridCell> ChooseShelter(const PlaySnapshot& seen, const DangerMap& danger, const RouteMap& routes)
 {
+    // Nearest first, but a shelter away from the monsters is worth a longer run.
+    auto score = [&](int row, int col) {
+        float nearest = ShelterRoom;
+        for (const SeenMover& monster : seen.monsters)
+            nearest = std::min(nearest, std::hypot(monster.x - CellSize * static_cast<float>(row),
+                                                   monster.z - CellSize * static_cast<float>(col)) / CellSize);
+        return routes.Cost(row, col) - nearest * ShelterRoomWorth;
+    };
     std::optional<GridCell> best;
+    float bestScore = 0.0f;
     for (int row = 0; row < GridSize; ++row)
         for (int col = 0; col < GridSize; ++col)
-            if (routes.Reached(row, col) && SafeToStay(seen, danger, row, col) &&
-                (!best || routes.Cost(row, col) < routes.Cost(best->row, best->column)))
+            if (routes.Reached(row, col) && SafeToStay(seen, danger, row, col) && (!best || score(row, col) < bestScore)) {
                 best = GridCell{row, col};
+                bestScore = score(row, col);
+            }
     return best;
 }
 
@@ -103,10 +116,39 @@ bool CanEscapeOwnBomb(const PlaySnapshot& seen)
     return ChooseShelter(seen, danger, PlanRoutes(seen, danger, rules)).has_value();
 }
 
+bool Cornered(const PlaySnapshot& seen)
+{
+    const DangerMap danger = MapDanger(seen);
+    return danger.guarded[seen.heroRow][seen.heroCol] &&
+           !ChooseShelter(seen, danger, PlanRoutes(seen, danger)).has_value();
+}
+
+bool EnemyInReach(const PlaySnapshot& seen)
+{
+    for (const GridCell& cell : BlastCross(seen.grid, seen.heroRow, seen.heroCol, seen.blastRange))
+        for (const SeenMover& monster : seen.monsters)
+            if (CellOf({monster.x, 0.0f, monster.z}) == cell)
+                return true;
+    const Vector3 hero = CellCentre(seen.heroRow, seen.heroCol) + Vector3{seen.offsetX, 0.0f, seen.offsetZ};
+    for (const SeenMover& flyer : seen.flyers)
+        if (std::hypot(flyer.x - hero.x, flyer.z - hero.z) < FlyerBombReach)
+            return true;
+    return false;
+}
+
 HeldKeys AutoPlayer::Decide(const PlaySnapshot& seen)
 {
     if (!seen.heroInControl)
         return {};
+    HeldKeys keys = Move(seen);
+    // Cornered by a monster, a bomb at least takes it along.
+    if (seen.bombCooldown <= 0.0f && EnemyInReach(seen) && (CanEscapeOwnBomb(seen) || Cornered(seen)))
+        keys.space = true;
+    return keys;
+}
+
+HeldKeys AutoPlayer::Move(const PlaySnapshot& seen)
+{
     const DangerMap danger = MapDanger(seen);
     const RouteMap routes = PlanRoutes(seen, danger);
     if (std::optional<GridCell> goal = ChooseGoal(seen, danger, routes, goal_)) {
@@ -117,7 +159,7 @@ HeldKeys AutoPlayer::Decide(const PlaySnapshot& seen)
         const std::optional<GridCell> shelter = ChooseShelter(seen, danger, routes);
         return shelter ? SteerAlong(seen, routes.PathTo(shelter->row, shelter->column)) : HeldKeys{};
     };
-    if (danger.Threatened(seen.heroRow, seen.heroCol))
+    if (danger.Threatened(seen.heroRow, seen.heroCol) || danger.guarded[seen.heroRow][seen.heroCol])
         return takeShelter();
     const HeldKeys keys = BreakThrough(seen, danger, goal_);
     // Nothing to do but wait: not on a trap.

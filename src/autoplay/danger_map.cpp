@@ -63,6 +63,26 @@ void ForecastFireBalls(const PlaySnapshot& seen, DangerMap& danger)
         }
     }
 }
+// Every cell whose middle a monster comes within reach of, where it stands
+// and along its way for a moment.
+void GuardMonsterCells(const PlaySnapshot& seen, DangerMap& danger)
+{
+    constexpr int Samples = 4;
+    for (const SeenMover& monster : seen.monsters) {
+        for (int i = 0; i <= Samples; ++i) {
+            const float t = MonsterLookAhead * static_cast<float>(i) / Samples;
+            const float x = monster.x + monster.velocityX * t;
+            const float z = monster.z + monster.velocityZ * t;
+            const GridCell near = CellOf({x, 0.0f, z});
+            for (int row = near.row - 2; row <= near.row + 2; ++row)
+                for (int col = near.column - 2; col <= near.column + 2; ++col)
+                    if (InsideGrid(row, col) &&
+                        std::hypot(CellSize * static_cast<float>(row) - x, CellSize * static_cast<float>(col) - z) <
+                            MonsterReach)
+                        danger.guarded[row][col] = true;
+        }
+    }
+}
 } // namespace
 
 DangerMap MapDanger(const PlaySnapshot& seen, std::optional<SeenBomb> extraBomb)
@@ -75,6 +95,7 @@ DangerMap MapDanger(const PlaySnapshot& seen, std::optional<SeenBomb> extraBomb)
         bombs.push_back(*extraBomb);
     ForecastBlasts(seen, std::move(bombs), danger);
     ForecastFireBalls(seen, danger);
+    GuardMonsterCells(seen, danger);
     return danger;
 }
 

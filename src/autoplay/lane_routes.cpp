@@ -85,6 +85,8 @@ RouteMap PlanRoutes(const PlaySnapshot& seen, const DangerMap& danger, const Rou
             }
             const float halfNext = seen.CellTime(row, col) / 2.0f;
             const float arrive = leave + halfNext;
+            if (danger.guarded[row][col])
+                continue;
             const bool passable = seen.Free(row, col) ||
                                   (danger.opened[row][col] && leaveEarly > danger.At(row, col) + rules.margin);
             if (!passable && !crate)
@@ -113,7 +115,8 @@ RouteMap PlanRoutes(const PlaySnapshot& seen, const DangerMap& danger, const Rou
 
 bool SafeToStay(const PlaySnapshot& seen, const DangerMap& danger, int row, int col)
 {
-    return seen.Free(row, col) && !danger.Threatened(row, col) && !seen.traps[row][col].Armed();
+    return seen.Free(row, col) && !danger.Threatened(row, col) && !danger.guarded[row][col] &&
+           !seen.traps[row][col].Armed();
 }
 
 } // namespace kollo2

@@ -1,7 +1,7 @@
 #pragma once
 // Routes along the lanes from where the hero stands: a search by time over
 // the free cells that never lets the hero be on a cell when its fire comes
-// or while its trap bites.
+// or while its trap bites, and never into the reach of a monster.
 // For the way through crates it may also plan across them at a price.
 #include <vector>
 
@@ -39,7 +39,7 @@ private:
 
 RouteMap PlanRoutes(const PlaySnapshot& seen, const DangerMap& danger, const RouteRules& rules = {});
 
-// The hero may stop here: no fire is coming and nothing bites.
+// The hero may stop here: no fire is coming, no monster near, nothing bites.
 bool SafeToStay(const PlaySnapshot& seen, const DangerMap& danger, int row, int col);
 
 } // namespace kollo2

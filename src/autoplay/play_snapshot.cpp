@@ -5,6 +5,7 @@
 #include "actors/blocks/hazard_block.h"
 #include "actors/blocks/rising_block.h"
 #include "actors/blocks/slow_floor_block.h"
+#include "actors/monsters/corridor_monster.h"
 #include "game/play_state.h"
 
 namespace kollo2 {
@@ -45,6 +46,29 @@ void SeeBlocks(const PlayState& play, PlaySnapshot& seen)
         if (block->breakable && at.x == centre.x && at.z == centre.z && seen.grid[cell.row][cell.column] != 0)
             seen.breakable[cell.row][cell.column] = true;
     }
+}
+
+// Walkers head for their next waypoint, rollers along their corridor.
+void SeeEnemies(const PlayState& play, PlaySnapshot& seen)
+{
+    for (const auto& monster : play.Monsters) {
+        if (monster->dead || monster->fallen)
+            continue;
+        const Vector3& at = monster->body.motion.position;
+        Vector3 velocity;
+        if (const auto* roller = dynamic_cast<const CorridorMonster*>(monster.get())) {
+            velocity = roller->direction * roller->maxSpeed;
+        } else {
+            const Vector3 ahead{monster->waypoint.x - at.x, 0.0f, monster->waypoint.z - at.z};
+            const float length = std::hypot(ahead.x, ahead.z);
+            if (length > 0.0f)
+                velocity = ahead * (monster->speed / length);
+        }
+        seen.monsters.push_back({at.x, at.z, velocity.x, velocity.z});
+    }
+    for (const auto& flyer : play.Flyers)
+        if (!flyer->dead)
+            seen.flyers.push_back({flyer->motion.position.x, flyer->motion.position.z, 0.0f, 0.0f});
 }
 
 void SeeFireBalls(const std::vector<SpriteEffect>& balls, PlaySnapshot& seen)
@@ -95,6 +119,7 @@ PlaySnapshot TakeSnapshot(const PlayState& play)
     for (const FloorBonus& bonus : play.FloorBonuses)
         if (InsideGrid(bonus.row, bonus.col) && play.LevelGrid[bonus.row][bonus.col] == 0)
             seen.bonuses.push_back({bonus.row, bonus.col});
+    SeeEnemies(play, seen);
     SeeFireBalls(play.GunProjectiles, seen);
     return seen;
 }

@@ -39,7 +39,7 @@ struct SeenPickup {
     int col = 0;
 };
 
-// A fire ball: where it is and where it is heading (per second).
+// A monster, flyer or fire ball: where it is and where it is heading (per second).
 struct SeenMover {
     float x = 0.0f;
     float z = 0.0f;
@@ -68,6 +68,8 @@ struct PlaySnapshot {
     std::vector<SeenBomb> bombs;
     std::vector<SeenPickup> containers;
     std::vector<SeenPickup> bonuses; // only those lying in the open
+    std::vector<SeenMover> monsters; // the living ones, walkers and rollers
+    std::vector<SeenMover> flyers;   // the living ones
     std::vector<SeenMover> fireBalls; // the guns' fire balls, flying along the lanes
 
     bool Free(int row, int col) const { return InsideGrid(row, col) && grid[row][col] == 0; }
