@@ -72,6 +72,32 @@ TEST(AutoPlayer, TurnsOnlyOnTheMiddleOfTheLane)
     EXPECT_EQ(AutoPlayer().Decide(seen), Down);
 }
 
+TEST(AutoPlayer, KeepsOutOfAMonstersReachAndBombsItOnItsLane)
+{
+    // The monster stands between the hero and the container, three cells off:
+    // no run into its reach. Two cells off, a bomb: the side lane has a
+    // corner out of the cross to hide in.
+    const PlaySnapshot seen = Scene({"##########", "#.H...M.F#", "##.#######", "##..######"});
+    EXPECT_TRUE(EnemyInReach(Scene({"#######", "#.H.M.#"})));
+    EXPECT_FALSE(EnemyInReach(seen)); // beyond the range of 2
+    const HeldKeys keys = AutoPlayer().Decide(seen);
+    EXPECT_FALSE(keys.right);
+    EXPECT_FALSE(keys.space);
+
+    const PlaySnapshot closer = Scene({"##########", "#.H.M...F#", "##.#######", "##..######"});
+    EXPECT_TRUE(AutoPlayer().Decide(closer).space);
+    const PlaySnapshot noCorner = Scene({"##########", "#.H.M...F#", "##.#######", "##.#######"});
+    EXPECT_FALSE(AutoPlayer().Decide(noCorner).space);
+    // Behind a wall the cross cannot reach it.
+    EXPECT_FALSE(EnemyInReach(Scene({"#######", "#.H#M.#"})));
+}
+
+TEST(AutoPlayer, BombsAFlyerCloseOverheadWhateverTheWalls)
+{
+    EXPECT_TRUE(EnemyInReach(Scene({"#####", "#H#.#", "##f##"})));
+    EXPECT_FALSE(EnemyInReach(Scene({"######", "#H...#", "####f#"})));
+}
+
 TEST(AutoPlayer, LeavesTheControlsAloneWhileTheHeroIsDown)
 {
     PlaySnapshot seen = Scene({"#####", "#H.F#"});

@@ -32,6 +32,8 @@ PlaySnapshot Scene(const std::vector<std::string>& rows)
                 break;
             case 'F': seen.containers.push_back({r, c}); break;
             case 'b': seen.bonuses.push_back({r, c}); break;
+            case 'M': seen.monsters.push_back({CellSize * static_cast<float>(r), CellSize * static_cast<float>(c), 0.0f, 0.0f}); break;
+            case 'f': seen.flyers.push_back({CellSize * static_cast<float>(r), CellSize * static_cast<float>(c), 0.0f, 0.0f}); break;
             default:
                 if (ch >= '0' && ch <= '9')
                     seen.bombs.push_back({r, c, 0.2f * static_cast<float>(ch - '0')});

@@ -12,6 +12,7 @@ namespace kollo2 {
 // Rows of characters from cell (0, 0); everything not drawn is wall.
 // '#' wall, 'x' crate (breakable), 'o' pillar (stops blasts, never breaks),
 // '^' spikes biting all the time, '.' floor, 'H' the hero, 'F' a fuel container, 'b' a bonus,
+// 'M' a monster standing, 'f' a flyer hovering over the floor,
 // '0'..'9' a bomb on the floor with a fuse of 0.2 s per digit ('9' is 1.8 s).
 PlaySnapshot Scene(const std::vector<std::string>& rows);
 
