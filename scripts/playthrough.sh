@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # The automated player plays every level with three fixed seeds, two games at
-# a time, through kollo2-headless, then one continuous game from level 1 with
-# five lives. Writes BUILD/reports/playthrough.md and fails when a level is
+# a time, through kollo2-headless, then one whole game from level 1 with five
+# lives. Writes BUILD/reports/playthrough.md and fails when a level is
 # finished in fewer than two of its three seeds.
 #
 #     scripts/playthrough.sh [BUILD] [FIRST LAST]     (default: build, levels 1 to 40)
@@ -67,27 +67,32 @@ failed=()
     done
 } >"$report"
 
-# One game from level 1: each level starts with the lives the last one left
-# (the runner starts levels by new game, so the score starts at 0 each level).
-reached=$first
-left=$lives
-for level in $(seq "$first" "$last"); do
-    reached=$level
-    # Long enough for the level to run out of time and start again on every life.
-    play "$level" "${seeds[0]}" "$left" $((level_seconds * left))
-    end=$(sed -n 2p "$work/$level-${seeds[0]}")
-    left=$(field lives "$end")
-    screen=$(field screen "$end")
-    [[ $screen == LevelComplete || $screen == YouWin ]] || break
-done
+# One game from the first level with five lives, as a player has it: the
+# player plays each level to its end, the level-complete screen's continue
+# button starts the next. A game over (or the win) leaves no button to press:
+# the run stops there, after the last state line.
+{
+    echo "new-game $first $lives"
+    for level in $(seq "$first" "$last"); do
+        echo "bot $((level_seconds * lives * 2))"
+        echo "state"
+        echo "press continue.int"
+        echo "frames 3"
+    done
+} >"$work/game.script"
+"$runner" --seed "${seeds[0]}" "$work/game.script" >"$work/game" 2>/dev/null || true
+end=$(tail -n 1 "$work/game")
+reached=$(field level "$end")
+left=$(field lives "$end")
+screen=$(field screen "$end")
 {
     echo
     echo "## One game from level $first with $lives lives"
     echo
     if [[ $screen == YouWin ]]; then
-        echo "Won: every level completed, $left lives left."
+        echo "Won: every level completed, $left lives left, score $(field score "$end")."
     else
-        echo "Ended on level $reached ($((reached - first)) levels completed), screen \"$screen\", $left lives left."
+        echo "Ended on level $reached ($((reached - first)) levels completed), screen \"$screen\", $left lives left, score $(field score "$end")."
     fi
     echo
     if ((${#failed[@]})); then
