@@ -3,12 +3,13 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "support/headless_tool.h"
 
 TEST(HeadlessBot, PlaysForItsSecondsThenLetsGoOfTheKeys)
 {
-    HeadlessRun run = RunHeadless("new-game 1\nstate\nbot 2\nstate\n", {{"--seed", "7"}});
+    HeadlessRun run = RunHeadless("new-game 1\nstate\nbot 2\nstate\n", std::vector<std::string>{"--seed", "7"});
     ASSERT_EQ(run.status, 0) << run.errors;
     ASSERT_EQ(run.lines.size(), 2u);
     EXPECT_EQ(JsonField(run.lines[1], "frame"), "120");
@@ -26,7 +27,7 @@ TEST(HeadlessBot, FinishesThreeEarlyLevels)
 {
     for (const char* level : {"1", "2", "3"}) {
         SCOPED_TRACE(level);
-        HeadlessRun run = RunHeadless("new-game " + std::string(level) + "\nbot 190\nstate\n", {{"--seed", "101"}});
+        HeadlessRun run = RunHeadless("new-game " + std::string(level) + "\nbot 190\nstate\n", std::vector<std::string>{"--seed", "101"});
         ASSERT_EQ(run.status, 0) << run.errors;
         ASSERT_EQ(run.lines.size(), 1u);
         EXPECT_EQ(JsonField(run.lines[0], "screen"), "\"LevelComplete\"") << run.lines[0];
