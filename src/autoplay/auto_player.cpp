@@ -36,6 +36,16 @@ std::optional<GridCell> NearestContainer(const PlaySnapshot& seen, const RouteMa
     return best;
 }
 
+// Cells between the cell and the nearest monster, up to ShelterRoom.
+float RoomFromMonsters(const PlaySnapshot& seen, int row, int col)
+{
+    float nearest = ShelterRoom;
+    for (const SeenMover& monster : seen.monsters)
+        nearest = std::min(nearest, std::hypot(monster.x - CellSize * static_cast<float>(row),
+                                               monster.z - CellSize * static_cast<float>(col)) / CellSize);
+    return nearest;
+}
+
 // The crates between the hero and the nearest container: walk up to the
 // first one, lay a bomb beside it, or wait when a coming blast opens it.
 HeldKeys BreakThrough(const PlaySnapshot& seen, const DangerMap& danger, std::optional<GridCell>& goal)
@@ -90,21 +100,19 @@ std::optional<GridCell> ChooseGoal(const PlaySnapshot& seen, const DangerMap& da
 std::optional<GridCell> ChooseShelter(const PlaySnapshot& seen, const DangerMap& danger, const RouteMap& routes)
 {
     // Nearest first, but a shelter away from the monsters is worth a longer run.
-    auto score = [&](int row, int col) {
-        float nearest = ShelterRoom;
-        for (const SeenMover& monster : seen.monsters)
-            nearest = std::min(nearest, std::hypot(monster.x - CellSize * static_cast<float>(row),
-                                                   monster.z - CellSize * static_cast<float>(col)) / CellSize);
-        return routes.Cost(row, col) - nearest * ShelterRoomWorth;
-    };
     std::optional<GridCell> best;
     float bestScore = 0.0f;
-    for (int row = 0; row < GridSize; ++row)
-        for (int col = 0; col < GridSize; ++col)
-            if (routes.Reached(row, col) && SafeToStay(seen, danger, row, col) && (!best || score(row, col) < bestScore)) {
+    for (int row = 0; row < GridSize; ++row) {
+        for (int col = 0; col < GridSize; ++col) {
+            if (!routes.Reached(row, col) || !SafeToStay(seen, danger, row, col))
+                continue;
+            const float score = routes.Cost(row, col) - RoomFromMonsters(seen, row, col) * ShelterRoomWorth;
+            if (!best || score < bestScore) {
                 best = GridCell{row, col};
-                bestScore = score(row, col);
+                bestScore = score;
             }
+        }
+    }
     return best;
 }
 
@@ -114,6 +122,28 @@ bool CanEscapeOwnBomb(const PlaySnapshot& seen)
     RouteRules rules;
     rules.margin = EscapeMargin;
     return ChooseShelter(seen, danger, PlanRoutes(seen, danger, rules)).has_value();
+}
+
+HeldKeys RunFromMonsters(const PlaySnapshot& seen, const DangerMap& danger)
+{
+    // Every way is in some monster's reach: run past them to where the room is.
+    DangerMap fireOnly = danger;
+    fireOnly.guarded = {};
+    const RouteMap routes = PlanRoutes(seen, fireOnly);
+    std::optional<GridCell> best;
+    float bestScore = 0.0f;
+    for (int row = 0; row < GridSize; ++row) {
+        for (int col = 0; col < GridSize; ++col) {
+            if (!routes.Reached(row, col) || fireOnly.Threatened(row, col))
+                continue;
+            const float score = routes.Cost(row, col) - RoomFromMonsters(seen, row, col) * ShelterRoomWorth;
+            if (!best || score < bestScore) {
+                best = GridCell{row, col};
+                bestScore = score;
+            }
+        }
+    }
+    return best ? SteerAlong(seen, routes.PathTo(best->row, best->column)) : HeldKeys{};
 }
 
 bool Cornered(const PlaySnapshot& seen)
@@ -156,8 +186,9 @@ HeldKeys AutoPlayer::Move(const PlaySnapshot& seen)
         return SteerAlong(seen, routes.PathTo(goal->row, goal->column));
     }
     auto takeShelter = [&] {
-        const std::optional<GridCell> shelter = ChooseShelter(seen, danger, routes);
-        return shelter ? SteerAlong(seen, routes.PathTo(shelter->row, shelter->column)) : HeldKeys{};
+        if (const std::optional<GridCell> shelter = ChooseShelter(seen, danger, routes))
+            return SteerAlong(seen, routes.PathTo(shelter->row, shelter->column));
+        return RunFromMonsters(seen, danger);
     };
     if (danger.Threatened(seen.heroRow, seen.heroCol) || danger.guarded[seen.heroRow][seen.heroCol])
         return takeShelter();

@@ -56,6 +56,9 @@ std::optional<GridCell> ChooseShelter(const PlaySnapshot& seen, const DangerMap&
 // A monster on the cross a bomb laid here would make, or a flyer close
 // enough for its burst.
 bool EnemyInReach(const PlaySnapshot& seen);
+// Every shelter in a monster's reach: away from them past their reach,
+// still out of the fire.
+HeldKeys RunFromMonsters(const PlaySnapshot& seen, const DangerMap& danger);
 // A monster on the hero's cell or beside it and nowhere left to run.
 bool Cornered(const PlaySnapshot& seen);
 // Whether the hero could lay a bomb where it stands and still get clear.
