@@ -92,6 +92,31 @@ TEST(AutoPlayer, KeepsOutOfAMonstersReachAndBombsItOnItsLane)
     EXPECT_FALSE(EnemyInReach(Scene({"#######", "#.H#M.#"})));
 }
 
+TEST(AutoPlayer, ShelterIsTakenAwayFromTheMonsters)
+{
+    // On its own fresh bomb, with two shelters three cells off either way:
+    // it takes the one on the other side from the monster.
+    PlaySnapshot seen = Scene({"#######", "#.###.#", "#.###.#", "#..H..#"});
+    seen.bombs.push_back({3, 3, BombFuse});
+    auto shelterWithMonsterAt = [&](int col) {
+        PlaySnapshot withMonster = seen;
+        withMonster.monsters.push_back({0.0f, CellSize * static_cast<float>(col), 0.0f, 0.0f});
+        const DangerMap danger = MapDanger(withMonster);
+        return ChooseShelter(withMonster, danger, PlanRoutes(withMonster, danger));
+    };
+    EXPECT_EQ(shelterWithMonsterAt(1), (GridCell{2, 5}));
+    EXPECT_EQ(shelterWithMonsterAt(5), (GridCell{2, 1}));
+}
+
+TEST(AutoPlayer, CorneredByAMonsterItRunsRatherThanStands)
+{
+    // A monster comes along the corridor: every cell will be in its reach.
+    PlaySnapshot seen = Scene({"#####", "#.H.#", "#####"});
+    seen.monsters.push_back({CellSize * 1.0f, CellSize * 3.0f, 0.0f, -230.0f});
+    EXPECT_TRUE(Cornered(seen));
+    EXPECT_EQ(AutoPlayer().Decide(seen).left, true);
+}
+
 TEST(AutoPlayer, BombsAFlyerCloseOverheadWhateverTheWalls)
 {
     EXPECT_TRUE(EnemyInReach(Scene({"#####", "#H#.#", "##f##"})));
