@@ -96,13 +96,13 @@ bool ParseNewGame(const std::vector<std::string_view>& words, ScriptCommand& com
     return true;
 }
 
-bool ParseRun(const std::vector<std::string_view>& words, ScriptCommand& command, std::string& error)
+bool ParseSeconds(const std::vector<std::string_view>& words, ScriptCommand& command, std::string& error)
 {
     if (!ArgumentCount(words, 1, 1, error))
         return false;
     // A day of frame time is far beyond any script; it keeps frame counts sane.
     if (!ParseNumber(words[1], command.seconds) || !(command.seconds >= 0.0 && command.seconds <= 86400.0)) {
-        error = "run takes seconds from 0 to 86400";
+        error = std::string(words[0]) + " takes seconds from 0 to 86400";
         return false;
     }
     return true;
@@ -191,7 +191,11 @@ bool ParseScriptLine(std::string_view line, ScriptCommand& command, std::string&
     }
     if (name == "run") {
         command.kind = Kind::Run;
-        return ParseRun(words, command, error);
+        return ParseSeconds(words, command, error);
+    }
+    if (name == "bot") {
+        command.kind = Kind::Bot;
+        return ParseSeconds(words, command, error);
     }
     if (name == "frames") {
         command.kind = Kind::Frames;

@@ -20,11 +20,18 @@ ScriptRunner::ScriptRunner(GameApp& game, HeadlessPlatform& platform, std::istre
 {
 }
 
+long ScriptRunner::FramesFor(double seconds) const
+{
+    // Whole frames until at least that much time; the tolerance keeps
+    // 1 / (1/60) from counting as a little over 60 frames.
+    return static_cast<long>(std::ceil(seconds / step_ - 1e-6));
+}
+
 void ScriptRunner::OnIdle()
 {
     if (finished_)
         return;
-    while (framesDue_ == 0) {
+    while (!FrameDue()) {
         std::string line;
         if (!std::getline(script_, line)) {
             Finish();
@@ -41,6 +48,15 @@ void ScriptRunner::OnIdle()
         }
     }
     LetOneFrameGo();
+}
+
+bool ScriptRunner::FrameDue()
+{
+    if (bot_.Steering() && (framesDue_ == 0 || !bot_.SteerFrame(game_, platform_.input))) {
+        bot_.Stop(platform_.input);
+        framesDue_ = 0;
+    }
+    return framesDue_ > 0;
 }
 
 void ScriptRunner::LetOneFrameGo()
@@ -76,11 +92,13 @@ bool ScriptRunner::Execute(const ScriptCommand& command, std::string& error)
             platform_.input.keys.erase(key);
         return true;
     case Kind::Run:
-        // Whole frames until at least that much time; the tolerance keeps
-        // 1 / (1/60) from counting as a little over 60 frames.
-        framesDue_ = static_cast<long>(std::ceil(command.seconds / step_ - 1e-6));
+        framesDue_ = FramesFor(command.seconds);
         return true;
     case Kind::Frames: framesDue_ = command.frames; return true;
+    case Kind::Bot:
+        framesDue_ = FramesFor(command.seconds);
+        bot_.Start();
+        return true;
     case Kind::Hero: return PutHero(command, error);
     case Kind::Bonus: return PlaceBonus(command, error);
     case Kind::State: out_ << StateLine(game_, Clock()) << std::endl; return true;

@@ -8,6 +8,7 @@
 #include <ostream>
 #include <string>
 
+#include "bot_run.h"
 #include "command_line.h"
 #include "platform/headless_platform.h"
 #include "script_command.h"
@@ -43,6 +44,10 @@ private:
     bool PutHero(const ScriptCommand& command, std::string& error);
     bool PlaceBonus(const ScriptCommand& command, std::string& error);
     bool WriteShot(const std::string& file, std::string& error);
+    long FramesFor(double seconds) const;
+    // Whether a frame of a run is due; the automated player, when it plays,
+    // holds its keys for it first.
+    bool FrameDue();
     void LetOneFrameGo();
     void Finish();
 
@@ -58,6 +63,7 @@ private:
     long framesDue_ = 0;
     long frame_ = 0;
     bool finished_ = false;
+    BotRun bot_;
     int status_ = 0;
 };
 

@@ -131,6 +131,8 @@ TEST(HeadlessRunner, ScriptErrorsStopWithStatusTwoAndTheLineNumber)
         {"run -1", "run takes seconds from 0 to 86400"},
         {"run soon", "run takes seconds from 0 to 86400"},
         {"frames 2.5", "frames takes a count from 0 to 100000000"},
+        {"bot", "bot takes 1 argument"},
+        {"bot -2", "bot takes seconds from 0 to 86400"},
         {"frames", "frames takes 1 argument"},
         {"hold", "hold takes one key or more"},
         {"hold banana", "unknown key 'banana'"},

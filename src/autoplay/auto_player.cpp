@@ -1,0 +1,202 @@
+#include "autoplay/auto_player.h"
+
+#include "autoplay/lane_steering.h"
+
+#include <cmath>
+#include <limits>
+
+#include "game/blast_cross.h"
+
+namespace kollo2 {
+
+namespace {
+bool LingerClear(const DangerMap& danger, const RouteMap& routes, int row, int col)
+{
+    const float fire = danger.At(row, col);
+    const float arrival = routes.Arrival(row, col);
+    return fire < arrival - RouteRules{}.margin || fire > arrival + GoalLinger;
+}
+
+// The nearest container reached in the routes, the last goal given some advantage.
+std::optional<GridCell> NearestContainer(const PlaySnapshot& seen, const RouteMap& routes,
+                                         std::optional<GridCell> lastGoal)
+{
+    std::optional<GridCell> best;
+    float bestScore = 0.0f;
+    for (const SeenPickup& container : seen.containers) {
+        const GridCell cell{container.row, container.col};
+        if (!routes.Reached(cell.row, cell.column))
+            continue;
+        const float score = routes.Cost(cell.row, cell.column) - (lastGoal == cell ? GoalLoyalty : 0.0f);
+        if (!best || score < bestScore) {
+            best = cell;
+            bestScore = score;
+        }
+    }
+    return best;
+}
+
+// Cells between the cell and the nearest monster, up to ShelterRoom.
+float RoomFromMonsters(const PlaySnapshot& seen, int row, int col)
+{
+    float nearest = ShelterRoom;
+    for (const SeenMover& monster : seen.monsters)
+        nearest = std::min(nearest, std::hypot(monster.x - CellSize * static_cast<float>(row),
+                                               monster.z - CellSize * static_cast<float>(col)) / CellSize);
+    return nearest;
+}
+
+// The crates between the hero and the nearest container: walk up to the
+// first one, lay a bomb beside it, or wait when a coming blast opens it.
+HeldKeys BreakThrough(const PlaySnapshot& seen, const DangerMap& danger, std::optional<GridCell>& goal)
+{
+    RouteRules rules;
+    rules.throughCrates = true;
+    const RouteMap through = PlanRoutes(seen, danger, rules);
+    goal = NearestContainer(seen, through, goal);
+    if (!goal)
+        return {};
+    std::vector<GridCell> path = through.PathTo(goal->row, goal->column);
+    size_t crate = 1;
+    while (crate < path.size() && seen.Free(path[crate].row, path[crate].column))
+        ++crate;
+    if (crate == path.size() || danger.opened[path[crate].row][path[crate].column])
+        return {}; // the way is open, or soon will be: wait for it
+    path.resize(crate); // up to the cell beside the crate
+    const GridCell spot = path.back();
+    if (!SafeToStay(seen, danger, spot.row, spot.column))
+        return {}; // fire is still due there: wait for it
+    if (path.size() > 1)
+        return SteerAlong(seen, path);
+    HeldKeys keys;
+    keys.space = seen.bombCooldown <= 0.0f && CanEscapeOwnBomb(seen);
+    return keys;
+}
+} // namespace
+
+std::optional<GridCell> ChooseGoal(const PlaySnapshot& seen, const DangerMap& danger, const RouteMap& routes,
+                                   std::optional<GridCell> lastGoal)
+{
+    std::optional<GridCell> best;
+    float bestScore = 0.0f;
+    auto consider = [&](const SeenPickup& pickup, float reward, float reach) {
+        const float cost = routes.Cost(pickup.row, pickup.col);
+        if (lastGoal == GridCell{pickup.row, pickup.col})
+            reward += GoalLoyalty;
+        if (!routes.Reached(pickup.row, pickup.col) || cost > reach || !LingerClear(danger, routes, pickup.row, pickup.col))
+            return;
+        if (!best || cost - reward < bestScore) {
+            best = GridCell{pickup.row, pickup.col};
+            bestScore = cost - reward;
+        }
+    };
+    for (const SeenPickup& container : seen.containers)
+        consider(container, 0.0f, std::numeric_limits<float>::max());
+    for (const SeenPickup& bonus : seen.bonuses)
+        consider(bonus, BonusDetour, BonusReach);
+    return best;
+}
+
+std::optional<GridCell> ChooseShelter(const PlaySnapshot& seen, const DangerMap& danger, const RouteMap& routes)
+{
+    // Nearest first, but a shelter away from the monsters is worth a longer run.
+    std::optional<GridCell> best;
+    float bestScore = 0.0f;
+    for (int row = 0; row < GridSize; ++row) {
+        for (int col = 0; col < GridSize; ++col) {
+            if (!routes.Reached(row, col) || !SafeToStay(seen, danger, row, col))
+                continue;
+            const float score = routes.Cost(row, col) - RoomFromMonsters(seen, row, col) * ShelterRoomWorth;
+            if (!best || score < bestScore) {
+                best = GridCell{row, col};
+                bestScore = score;
+            }
+        }
+    }
+    return best;
+}
+
+bool CanEscapeOwnBomb(const PlaySnapshot& seen)
+{
+    const DangerMap danger = MapDanger(seen, SeenBomb{seen.heroRow, seen.heroCol, BombFuse});
+    RouteRules rules;
+    rules.margin = EscapeMargin;
+    return ChooseShelter(seen, danger, PlanRoutes(seen, danger, rules)).has_value();
+}
+
+HeldKeys RunFromMonsters(const PlaySnapshot& seen, const DangerMap& danger)
+{
+    // Every way is in some monster's reach: run past them to where the room is.
+    DangerMap fireOnly = danger;
+    fireOnly.guarded = {};
+    const RouteMap routes = PlanRoutes(seen, fireOnly);
+    std::optional<GridCell> best;
+    float bestScore = 0.0f;
+    for (int row = 0; row < GridSize; ++row) {
+        for (int col = 0; col < GridSize; ++col) {
+            if (!routes.Reached(row, col) || fireOnly.Threatened(row, col))
+                continue;
+            const float score = routes.Cost(row, col) - RoomFromMonsters(seen, row, col) * ShelterRoomWorth;
+            if (!best || score < bestScore) {
+                best = GridCell{row, col};
+                bestScore = score;
+            }
+        }
+    }
+    return best ? SteerAlong(seen, routes.PathTo(best->row, best->column)) : HeldKeys{};
+}
+
+bool Cornered(const PlaySnapshot& seen)
+{
+    const DangerMap danger = MapDanger(seen);
+    return danger.guarded[seen.heroRow][seen.heroCol] &&
+           !ChooseShelter(seen, danger, PlanRoutes(seen, danger)).has_value();
+}
+
+bool EnemyInReach(const PlaySnapshot& seen)
+{
+    for (const GridCell& cell : BlastCross(seen.grid, seen.heroRow, seen.heroCol, seen.blastRange))
+        for (const SeenMover& monster : seen.monsters)
+            if (CellOf({monster.x, 0.0f, monster.z}) == cell)
+                return true;
+    const Vector3 hero = CellCentre(seen.heroRow, seen.heroCol) + Vector3{seen.offsetX, 0.0f, seen.offsetZ};
+    for (const SeenMover& flyer : seen.flyers)
+        if (std::hypot(flyer.x - hero.x, flyer.z - hero.z) < FlyerBombReach)
+            return true;
+    return false;
+}
+
+HeldKeys AutoPlayer::Decide(const PlaySnapshot& seen)
+{
+    if (!seen.heroInControl)
+        return {};
+    HeldKeys keys = Move(seen);
+    // Cornered by a monster, a bomb at least takes it along.
+    if (seen.bombCooldown <= 0.0f && EnemyInReach(seen) && (CanEscapeOwnBomb(seen) || Cornered(seen)))
+        keys.space = true;
+    return keys;
+}
+
+HeldKeys AutoPlayer::Move(const PlaySnapshot& seen)
+{
+    const DangerMap danger = MapDanger(seen);
+    const RouteMap routes = PlanRoutes(seen, danger);
+    if (std::optional<GridCell> goal = ChooseGoal(seen, danger, routes, goal_)) {
+        goal_ = goal;
+        return SteerAlong(seen, routes.PathTo(goal->row, goal->column));
+    }
+    auto takeShelter = [&] {
+        if (const std::optional<GridCell> shelter = ChooseShelter(seen, danger, routes))
+            return SteerAlong(seen, routes.PathTo(shelter->row, shelter->column));
+        return RunFromMonsters(seen, danger);
+    };
+    if (danger.Threatened(seen.heroRow, seen.heroCol) || danger.guarded[seen.heroRow][seen.heroCol])
+        return takeShelter();
+    const HeldKeys keys = BreakThrough(seen, danger, goal_);
+    // Nothing to do but wait: not on a trap.
+    if (keys == HeldKeys{} && !SafeToStay(seen, danger, seen.heroRow, seen.heroCol))
+        return takeShelter();
+    return keys;
+}
+
+} // namespace kollo2

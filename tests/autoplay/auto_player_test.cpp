@@ -1,0 +1,160 @@
+#include "autoplay/auto_player.h"
+
+#include <gtest/gtest.h>
+
+#include "autoplay/lane_steering.h"
+#include "scene.h"
+
+using namespace kollo2;
+
+namespace {
+HeldKeys Keys(bool left, bool right, bool up, bool down, bool space = false) { return {left, right, up, down, space}; }
+const HeldKeys Left = Keys(true, false, false, false);
+const HeldKeys Right = Keys(false, true, false, false);
+const HeldKeys Up = Keys(false, false, true, false);
+const HeldKeys Down = Keys(false, false, false, true);
+const HeldKeys Nothing{};
+} // namespace
+
+TEST(AutoPlayer, RunsTowardTheNearestContainerByTheLanes)
+{
+    // The container two cells to the left is walled off; the one to the
+    // right is further as the crow flies but reachable.
+    const PlaySnapshot seen = Scene({"##########", "#F#H....F#", "##########"});
+    EXPECT_EQ(AutoPlayer().Decide(seen), Right);
+
+    // Of two reachable ones the one nearer along the lanes wins: the one
+    // down the column is three cells away, the one along the row four.
+    const PlaySnapshot two = Scene({"#######", "#H...F#", "#.#####", "#.#####", "#F#####"});
+    EXPECT_EQ(AutoPlayer().Decide(two), Down);
+}
+
+TEST(AutoPlayer, TakesABonusCloseToItsWay)
+{
+    const PlaySnapshot seen = Scene({"#########", "#.......#", "#b.H...F#"});
+    EXPECT_EQ(AutoPlayer().Decide(seen), Left);
+}
+
+TEST(AutoPlayer, LaysABombBesideTheCrateInTheWayWhenItCanGetClear)
+{
+    // A side lane at column 2 to hide in.
+    const PlaySnapshot seen = Scene({"#######", "#.H.xF#", "##.####"});
+    PlaySnapshot beside = seen;
+    beside.heroCol = 3; // next to the crate
+    EXPECT_EQ(AutoPlayer().Decide(seen), Right); // first up to the crate
+    EXPECT_TRUE(AutoPlayer().Decide(beside).space);
+    EXPECT_TRUE(CanEscapeOwnBomb(beside));
+
+    // In a dead end as long as the blast it would die: no bomb.
+    const PlaySnapshot trapped = Scene({"######", "#.HxF#", "######"});
+    EXPECT_FALSE(CanEscapeOwnBomb(trapped));
+    EXPECT_FALSE(AutoPlayer().Decide(trapped).space);
+}
+
+TEST(AutoPlayer, NeverStepsIntoACrossThatIsAboutToBurst)
+{
+    // The bomb bursts in 0.4 s across columns 3 to 7: the hero cannot cross
+    // before, so it waits, then runs through once the fire has gone.
+    const PlaySnapshot seen = Scene({"##########", "#H...2..F#", "##########"});
+    EXPECT_EQ(AutoPlayer().Decide(seen), Nothing);
+
+    PlaySnapshot later = seen;
+    later.bombs[0].fuse = 3.0f; // time to run through first
+    EXPECT_EQ(AutoPlayer().Decide(later), Right);
+}
+
+TEST(AutoPlayer, TurnsOnlyOnTheMiddleOfTheLane)
+{
+    PlaySnapshot seen = Scene({"#####", "#H..#", "#.###", "#F###"});
+    seen.offsetZ = 10.0f; // right of the lane going down
+    EXPECT_EQ(AutoPlayer().Decide(seen), Left);
+    seen.offsetZ = LaneTolerance / 2.0f;
+    EXPECT_EQ(AutoPlayer().Decide(seen), Down);
+}
+
+TEST(AutoPlayer, KeepsOutOfAMonstersReachAndBombsItOnItsLane)
+{
+    // The monster stands between the hero and the container, three cells off:
+    // no run into its reach. Two cells off, a bomb: the side lane has a
+    // corner out of the cross to hide in.
+    const PlaySnapshot seen = Scene({"##########", "#.H...M.F#", "##.#######", "##..######"});
+    EXPECT_TRUE(EnemyInReach(Scene({"#######", "#.H.M.#"})));
+    EXPECT_FALSE(EnemyInReach(seen)); // beyond the range of 2
+    const HeldKeys keys = AutoPlayer().Decide(seen);
+    EXPECT_FALSE(keys.right);
+    EXPECT_FALSE(keys.space);
+
+    const PlaySnapshot closer = Scene({"##########", "#.H.M...F#", "##.#######", "##..######"});
+    EXPECT_TRUE(AutoPlayer().Decide(closer).space);
+    const PlaySnapshot noCorner = Scene({"##########", "#.H.M...F#", "##.#######", "##.#######"});
+    EXPECT_FALSE(AutoPlayer().Decide(noCorner).space);
+    // Behind a wall the cross cannot reach it.
+    EXPECT_FALSE(EnemyInReach(Scene({"#######", "#.H#M.#"})));
+}
+
+TEST(AutoPlayer, ShelterIsTakenAwayFromTheMonsters)
+{
+    // On its own fresh bomb, with two shelters three cells off either way:
+    // it takes the one on the other side from the monster.
+    PlaySnapshot seen = Scene({"#######", "#.###.#", "#.###.#", "#..H..#"});
+    seen.bombs.push_back({3, 3, BombFuse});
+    auto shelterWithMonsterAt = [&](int col) {
+        PlaySnapshot withMonster = seen;
+        withMonster.monsters.push_back({0.0f, CellSize * static_cast<float>(col), 0.0f, 0.0f});
+        const DangerMap danger = MapDanger(withMonster);
+        return ChooseShelter(withMonster, danger, PlanRoutes(withMonster, danger));
+    };
+    EXPECT_EQ(shelterWithMonsterAt(1), (GridCell{2, 5}));
+    EXPECT_EQ(shelterWithMonsterAt(5), (GridCell{2, 1}));
+}
+
+TEST(AutoPlayer, CorneredByAMonsterItRunsRatherThanStands)
+{
+    // A monster comes along the corridor: every cell will be in its reach.
+    PlaySnapshot seen = Scene({"#####", "#.H.#", "#####"});
+    seen.monsters.push_back({CellSize * 1.0f, CellSize * 3.0f, 0.0f, -230.0f});
+    EXPECT_TRUE(Cornered(seen));
+    EXPECT_EQ(AutoPlayer().Decide(seen).left, true);
+}
+
+TEST(AutoPlayer, BombsAFlyerCloseOverheadWhateverTheWalls)
+{
+    EXPECT_TRUE(EnemyInReach(Scene({"#####", "#H#.#", "##f##"})));
+    EXPECT_FALSE(EnemyInReach(Scene({"######", "#H...#", "####f#"})));
+}
+
+TEST(AutoPlayer, LeavesTheControlsAloneWhileTheHeroIsDown)
+{
+    PlaySnapshot seen = Scene({"#####", "#H.F#"});
+    seen.heroInControl = false;
+    EXPECT_EQ(AutoPlayer().Decide(seen), Nothing);
+}
+
+// Whole plays on small scenes under the lane rules: every container taken,
+// the hero never caught by a blast.
+TEST(AutoPlayer, ClearsSmallScenesWithoutBeingCaught)
+{
+    struct Case {
+        const char* name;
+        std::vector<std::string> rows;
+    };
+    const Case cases[] = {
+        {"waits for a burst ahead", {"##########", "#H...2..F#", "##########"}},
+        {"runs off its own bomb", {"#######", "#..9..#", "###H###", "###.###", "###.###", "###F###"}},
+        {"bombs through two crates", {"########", "#H..xxF#", "#.######", "#.######"}},
+        {"crate beside a side lane", {"#######", "#.H.xF#", "##.####"}},
+        {"escapes a chain", {"#########", "#.H.5.9.#", "#.#####.#", "#F#####F#"}},
+        {"goes round the spikes", {"#######", "#H^^^F#", "#.....#"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        SceneWalk walk{Scene(c.rows)};
+        AutoPlayer player;
+        for (int frame = 0; frame < 60 * 30 && !walk.seen.containers.empty() && !walk.heroKilled; ++frame) {
+            walk.Frame(player.Decide(walk.seen));
+            ASSERT_FALSE(walk.seen.traps[walk.seen.heroRow][walk.seen.heroCol].Armed());
+        }
+        EXPECT_FALSE(walk.heroKilled);
+        EXPECT_TRUE(walk.seen.containers.empty());
+    }
+}
