@@ -9,11 +9,10 @@
 #include <chrono>
 #include <cstdlib>
 #include <filesystem>
-#include <fstream>
-#include <iterator>
-#include <thread>
 
 #include "platform/graphics_probe.h"
+#include "support/temp_folder.h"
+#include "support/wait_until.h"
 
 using namespace kollo2;
 
@@ -21,12 +20,6 @@ namespace {
 namespace fs = std::filesystem;
 
 const std::string NoDirectXText = "You must install DirectX 8.0 to play this game";
-
-std::string ReadFile(const fs::path& path)
-{
-    std::ifstream file(path);
-    return {std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
-}
 
 enum class Display { Real, None, Offscreen };
 
@@ -58,14 +51,15 @@ Outcome RunLauncher(const fs::path& folder, Display display)
     waitpid(pid, &status, 0);
     Outcome outcome;
     outcome.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
-    outcome.errors = ReadFile(errors);
-    // The launcher does not wait for the game: give it a moment to note its start.
-    fs::path note = folder / "started";
-    for (int tries = 0; tries < 40 && !fs::exists(note); ++tries)
-        std::this_thread::sleep_for(std::chrono::milliseconds(50));
-    std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    outcome.errors = ReadText(errors);
+    // The launcher does not wait for the game: wait for the stand-in's whole
+    // line. Where no game can start, a short look is enough to catch one.
+    const fs::path note = folder / "started";
+    const bool gameCanStart = display == Display::Real && fs::exists(folder / "kollo2");
+    const auto limit = gameCanStart ? std::chrono::seconds(30) : std::chrono::seconds(1);
+    WaitUntil([&] { return ReadText(note).ends_with("\n"); }, limit);
     outcome.gameStarted = fs::exists(note);
-    outcome.gameArguments = ReadFile(note);
+    outcome.gameArguments = ReadText(note);
     return outcome;
 }
 
@@ -73,30 +67,24 @@ class LauncherTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        folder_ = fs::temp_directory_path()
-                  / ("kollo2_launcher_" + std::to_string(getpid()) + "_"
-                     + ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        fs::remove_all(folder_);
-        fs::create_directories(folder_);
         // A copy, not a link: the launcher looks for the game beside its own file.
         fs::copy_file(fs::path(TOOLS_DIR) / "launcher", folder_ / "launcher");
     }
-    void TearDown() override { fs::remove_all(folder_); }
 
     void PlaceStandInGame()
     {
-        std::ofstream(folder_ / "kollo2") << "#!/bin/sh\necho \"$# arguments\" > \"$(dirname \"$0\")/started\"\n";
+        WriteText(folder_ / "kollo2", "#!/bin/sh\necho \"$# arguments\" > \"$(dirname \"$0\")/started\"\n");
         fs::permissions(folder_ / "kollo2", fs::perms::owner_all);
     }
 
-    fs::path folder_;
+    TempFolder folder_;
 };
 
 TEST_F(LauncherTest, WithTheGraphicsTheGameNeedsItStartsTheGameWithNoArgumentsAndSaysNothing)
 {
     ASSERT_NE(std::getenv("DISPLAY"), nullptr) << "window tests need a display (ctest runs them under xvfb-run)";
     PlaceStandInGame();
-    Outcome outcome = RunLauncher(folder_, Display::Real);
+    Outcome outcome = RunLauncher(folder_.Path(), Display::Real);
     EXPECT_EQ(outcome.exitCode, 0);
     EXPECT_TRUE(outcome.gameStarted) << outcome.errors;
     EXPECT_EQ(outcome.gameArguments, "0 arguments\n");
@@ -107,7 +95,7 @@ TEST_F(LauncherTest, WithoutADisplayItAsksForDirectX8AndStartsNothing)
 {
     PlaceStandInGame();
     for (Display display : {Display::None, Display::Offscreen}) {
-        Outcome outcome = RunLauncher(folder_, display);
+        Outcome outcome = RunLauncher(folder_.Path(), display);
         EXPECT_EQ(outcome.exitCode, 0);
         EXPECT_FALSE(outcome.gameStarted);
         EXPECT_NE(outcome.errors.find(NoDirectXText), std::string::npos) << outcome.errors;
@@ -117,7 +105,7 @@ TEST_F(LauncherTest, WithoutADisplayItAsksForDirectX8AndStartsNothing)
 TEST_F(LauncherTest, AMissingGameGoesUnnoticed)
 {
     ASSERT_NE(std::getenv("DISPLAY"), nullptr) << "window tests need a display (ctest runs them under xvfb-run)";
-    Outcome outcome = RunLauncher(folder_, Display::Real);
+    Outcome outcome = RunLauncher(folder_.Path(), Display::Real);
     EXPECT_EQ(outcome.exitCode, 0);
     EXPECT_EQ(outcome.errors.find(NoDirectXText), std::string::npos) << outcome.errors;
 }

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 // Xlib after gtest: its macros (None, Bool...) clash with gtest's names.
 #include <X11/Xlib.h>
+#include <X11/Xutil.h>
 #include <X11/keysym.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -13,7 +14,11 @@
 #include <cstdio>
 #include <cstdlib>
 #include <string>
-#include <thread>
+
+#include "support/temp_folder.h"
+#include "support/wait_until.h"
+
+using namespace kollo2;
 
 namespace {
 const std::string Kollo2 = std::string(TOOLS_DIR) + "/kollo2";
@@ -54,19 +59,6 @@ int WaitExit(pid_t pid)
     return WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
 }
 
-std::string ReadFile(const std::string& path)
-{
-    std::string text;
-    if (FILE* f = std::fopen(path.c_str(), "r")) {
-        char buffer[4096];
-        size_t n;
-        while ((n = std::fread(buffer, 1, sizeof buffer, f)) > 0)
-            text.append(buffer, n);
-        std::fclose(f);
-    }
-    return text;
-}
-
 // Windows come and go while the tree is walked (the dialog closes as the game
 // opens): asking about one that has just gone is not an error here.
 int IgnoreXErrors(Display*, XErrorEvent*) { return 0; }
@@ -94,14 +86,34 @@ Window FindWindow(Display* display, Window root, const char* title, Window exclu
     return found;
 }
 
-Window WaitForWindow(Display* display, const char* title, Window exclude = 0)
+// Whether the window is on screen and something has been drawn into it: a
+// window's first frame is never all black (the dialog's picture, the game's
+// loading screen), and until then it reads back as black.
+bool ShowsAFrame(Display* display, Window window)
+{
+    XWindowAttributes attributes{};
+    if (!XGetWindowAttributes(display, window, &attributes) || attributes.map_state != IsViewable)
+        return false;
+    XImage* image = XGetImage(display, window, attributes.width / 2, attributes.height / 2, 1, 1, AllPlanes, ZPixmap);
+    if (!image)
+        return false;
+    bool drawn = (XGetPixel(image, 0, 0) & 0xffffff) != 0;
+    XDestroyImage(image);
+    return drawn;
+}
+
+// The window with the title (other than the excluded one) once it has shown
+// its first frame; 0 if none does in time.
+Window WaitForFrame(Display* display, const char* title, Window exclude = 0)
 {
     Window window = 0;
-    for (int tries = 0; tries < 100 && !window; ++tries) {
-        std::this_thread::sleep_for(std::chrono::milliseconds(100));
-        window = FindWindow(display, DefaultRootWindow(display), title, exclude);
-    }
-    return window;
+    WaitUntil(
+        [&] {
+            window = FindWindow(display, DefaultRootWindow(display), title, exclude);
+            return window && ShowsAFrame(display, window);
+        },
+        std::chrono::seconds(60));
+    return window && ShowsAFrame(display, window) ? window : 0;
 }
 
 void SendClose(Display* display, Window window)
@@ -147,24 +159,23 @@ TEST(Kollo2Program, PlayInTheStartDialogOpensTheGameWhichRunsUntilItsWindowIsClo
     Display* display = XOpenDisplay(nullptr);
     ASSERT_NE(display, nullptr) << "window tests need a display (ctest runs them under xvfb-run)";
     XSetErrorHandler(IgnoreXErrors);
-    std::string errors = std::string(TOOLS_DIR) + "/kollo2_window_test.err";
+    TempFolder folder;
+    const std::string errors = (folder / "kollo2.err").string();
     pid_t pid = Start(errors, true);
     RunningGame game{pid};
 
-    Window dialog = WaitForWindow(display, "Zentari Kollo 2");
-    ASSERT_NE(dialog, 0u) << ReadFile(errors);
+    Window dialog = WaitForFrame(display, "Zentari Kollo 2");
+    ASSERT_NE(dialog, 0u) << "no start dialog on screen: " << ReadText(errors);
     EXPECT_TRUE(IsStartDialog(display, dialog));
-    std::this_thread::sleep_for(std::chrono::milliseconds(300)); // let it take its first events
     SendKey(display, dialog, XK_Return); // PLAY is the default button
 
-    Window window = WaitForWindow(display, "Zentari Kollo 2", dialog);
-    ASSERT_NE(window, 0u) << "no game window after PLAY: " << ReadFile(errors);
+    Window window = WaitForFrame(display, "Zentari Kollo 2", dialog);
+    ASSERT_NE(window, 0u) << "no frame from the game after PLAY: " << ReadText(errors);
     EXPECT_FALSE(IsStartDialog(display, window));
-    std::this_thread::sleep_for(std::chrono::milliseconds(500)); // let it run frames
-    ASSERT_EQ(waitpid(pid, nullptr, WNOHANG), 0) << "kollo2 ended before its window was closed: " << ReadFile(errors);
+    ASSERT_EQ(waitpid(pid, nullptr, WNOHANG), 0) << "kollo2 ended before its window was closed: " << ReadText(errors);
 
     SendClose(display, window);
-    EXPECT_EQ(WaitExit(pid), 0) << ReadFile(errors);
+    EXPECT_EQ(WaitExit(pid), 0) << ReadText(errors);
     XCloseDisplay(display);
 }
 
@@ -173,35 +184,35 @@ TEST(Kollo2Program, ClosingTheStartDialogEndsWithZeroWithoutStartingTheGame)
     Display* display = XOpenDisplay(nullptr);
     ASSERT_NE(display, nullptr) << "window tests need a display (ctest runs them under xvfb-run)";
     XSetErrorHandler(IgnoreXErrors);
-    std::string errors = std::string(TOOLS_DIR) + "/kollo2_dialog_close_test.err";
+    TempFolder folder;
+    const std::string errors = (folder / "kollo2.err").string();
     pid_t pid = Start(errors, true);
     RunningGame game{pid};
 
-    Window dialog = WaitForWindow(display, "Zentari Kollo 2");
-    ASSERT_NE(dialog, 0u) << ReadFile(errors);
+    Window dialog = WaitForFrame(display, "Zentari Kollo 2");
+    ASSERT_NE(dialog, 0u) << "no start dialog on screen: " << ReadText(errors);
     ASSERT_TRUE(IsStartDialog(display, dialog));
     SendClose(display, dialog);
 
     // Watch for a game window until the program has ended.
     int status = 0;
     bool gameWindowSeen = false;
-    bool ended = false;
-    for (int tries = 0; tries < 100 && !ended; ++tries) {
-        ended = waitpid(pid, &status, WNOHANG) == pid;
+    bool ended = WaitUntil([&] {
         gameWindowSeen |= FindWindow(display, DefaultRootWindow(display), "Zentari Kollo 2", dialog) != 0;
-        std::this_thread::sleep_for(std::chrono::milliseconds(50));
-    }
+        return waitpid(pid, &status, WNOHANG) == pid;
+    });
     ASSERT_TRUE(ended && WIFEXITED(status)) << "kollo2 did not end after its start dialog was closed";
-    EXPECT_EQ(WEXITSTATUS(status), 0) << ReadFile(errors);
+    EXPECT_EQ(WEXITSTATUS(status), 0) << ReadText(errors);
     EXPECT_FALSE(gameWindowSeen);
     XCloseDisplay(display);
 }
 
 TEST(Kollo2Program, WithoutADisplayItSaysSoAndEndsCleanly)
 {
-    std::string errors = std::string(TOOLS_DIR) + "/kollo2_nodisplay_test.err";
+    TempFolder folder;
+    const std::string errors = (folder / "kollo2.err").string();
     EXPECT_EQ(WaitExit(Start(errors, false)), 0); // a failed start ends with 0, as the game always did
-    std::string text = ReadFile(errors);
+    std::string text = ReadText(errors);
     EXPECT_NE(text.find("no display"), std::string::npos) << text;
     EXPECT_NE(text.find("Could not initialize Direct3D."), std::string::npos) << text;
 }
