@@ -31,7 +31,8 @@ TEST(Matrix4, PerspectiveMapsNearToZeroAndFarToOne)
 
 TEST(Matrix4, InverseUndoesAProduct)
 {
-    Matrix4 m = Matrix4::Scaling(10, 1, 11.3f) * Matrix4::RotationY(0.7f) * Matrix4::Translation(1020, -30, 1010);
+    const Matrix4 turn = Matrix4::LookAtLH({0, 0, 0}, {std::sin(0.7f), 0.3f, std::cos(0.7f)}, {0, 1, 0});
+    Matrix4 m = Matrix4::Scaling(10, 1, 11.3f) * turn * Matrix4::Translation(1020, -30, 1010);
     Matrix4 product = m * Inverse(m);
     for (int i = 0; i < 4; ++i)
         for (int j = 0; j < 4; ++j)
