@@ -2,10 +2,9 @@
 
 #include <gtest/gtest.h>
 
-#include <algorithm>
-
 #include "platform/recording_device.h"
 #include "support/expected_states.h"
+#include "support/recorded_calls.h"
 #include "support/vector_near.h"
 
 using namespace kollo2;
@@ -25,12 +24,6 @@ SpriteParams Params(int frames, float duration, int repeats)
     p.frameDuration = duration;
     p.repeats = repeats;
     return p;
-}
-
-long CountCalls(const RecordingDevice& device, const std::string& prefix)
-{
-    return std::count_if(device.calls.begin(), device.calls.end(),
-                         [&](const std::string& c) { return c.rfind(prefix, 0) == 0; });
 }
 
 void ExpectCorner(const WorldVertex& v, Vector3 at, float u, float tv)
