@@ -4,11 +4,10 @@
 // up, and each folder that has no layer yet.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
-#include <algorithm>
 #include <map>
-#include <regex>
 #include <string>
 #include <vector>
 
@@ -40,6 +39,22 @@ fs::path ResolveInclude(const fs::path& root, const fs::path& file, const std::s
     return {};
 }
 
+// The name in an include line ("render/xmesh.h" or <vector>), or empty.
+std::string IncludedName(const std::string& line)
+{
+    size_t at = line.find_first_not_of(" \t");
+    if (at == std::string::npos || line[at] != '#')
+        return {};
+    at = line.find_first_not_of(" \t", at + 1);
+    if (at == std::string::npos || line.compare(at, 7, "include") != 0)
+        return {};
+    at = line.find_first_not_of(" \t", at + 7);
+    if (at == std::string::npos || (line[at] != '"' && line[at] != '<'))
+        return {};
+    const size_t end = line.find(line[at] == '"' ? '"' : '>', at + 1);
+    return end == std::string::npos ? std::string() : line.substr(at + 1, end - at - 1);
+}
+
 // One message for every folder without a layer and every include that reaches up.
 std::vector<std::string> LayerFaults(const fs::path& tree)
 {
@@ -49,7 +64,6 @@ std::vector<std::string> LayerFaults(const fs::path& tree)
         if (entry.is_directory() && !Layers.contains(entry.path().filename().string()))
             faults.push_back(entry.path().filename().string() + "/ has no layer");
 
-    const std::regex includeLine(R"(^\s*#\s*include\s*["<]([^">]+)[">])");
     for (const fs::directory_entry& entry : fs::recursive_directory_iterator(root)) {
         const std::string extension = entry.path().extension().string();
         if (!entry.is_regular_file() || (extension != ".h" && extension != ".cpp"))
@@ -60,10 +74,10 @@ std::vector<std::string> LayerFaults(const fs::path& tree)
         std::ifstream in(entry.path());
         std::string line;
         for (int number = 1; std::getline(in, line); ++number) {
-            std::smatch match;
-            if (!std::regex_search(line, match, includeLine))
+            const std::string name = IncludedName(line);
+            if (name.empty())
                 continue;
-            const fs::path target = ResolveInclude(root, entry.path(), match[1]);
+            const fs::path target = ResolveInclude(root, entry.path(), name);
             if (target.empty())
                 continue;
             const std::string to = TopFolder(root, target);
