@@ -45,7 +45,7 @@ Setup* Shared()
             std::fprintf(stderr, "device benchmark: %s\n", error.c_str());
             return s;
         }
-        SDL_GL_SetSwapInterval(0); // measure drawing, not the display's refresh
+        s->window->SetVsync(false); // measure drawing, not the display's refresh
         s->device = GlDevice::Create(*s->window, PresentParameters{}, error);
         if (!s->device) {
             std::fprintf(stderr, "device benchmark: %s\n", error.c_str());

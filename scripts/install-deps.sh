@@ -9,6 +9,9 @@ packages=(
   libsdl2-dev libgl1-mesa-dev libgl1-mesa-dri
   libstb-dev libfluidsynth-dev timgm6mb-soundfont zlib1g-dev fonts-dejavu-core
   libgtest-dev libgmock-dev libbenchmark-dev xvfb xauth
+  # SDL draws its message boxes with the X core fonts: without them no box
+  # shows on the test display (nor on a desktop without zenity).
+  xfonts-base
 )
 if [ "${1:-}" = "--fuzz" ]; then
   packages+=(clang libclang-rt-14-dev)

@@ -1,6 +1,7 @@
 #include "core/random.h"
 
 #include <ctime>
+#include <utility>
 
 namespace kollo2 {
 
@@ -8,7 +9,13 @@ uint32_t GameRandom::state_ = 1;
 
 void GameRandom::Seed(uint32_t seed) { state_ = seed; }
 
-void GameRandom::SeedWithTime() { Seed(static_cast<uint32_t>(std::time(nullptr))); }
+namespace {
+std::function<uint32_t()> clock; // empty: the system time
+} // namespace
+
+void GameRandom::SeedWithTime() { Seed(clock ? clock() : static_cast<uint32_t>(std::time(nullptr))); }
+
+void GameRandom::SetClock(std::function<uint32_t()> seconds) { clock = std::move(seconds); }
 
 int GameRandom::Next()
 {

@@ -1,5 +1,6 @@
 #pragma once
 #include <cstdint>
+#include <functional>
 
 namespace kollo2 {
 
@@ -8,7 +9,11 @@ namespace kollo2 {
 class GameRandom {
 public:
     static void Seed(uint32_t seed);
+    // Seeds with the clock's seconds: the system time, unless a driver (the
+    // headless runner) gave its own clock so that runs repeat. An empty clock
+    // is the system time again.
     static void SeedWithTime();
+    static void SetClock(std::function<uint32_t()> seconds);
     // 0..32767: bits 16 to 30 of the state after one step.
     static int Next();
     // a..b inclusive, as a + r mod (b - a + 1).

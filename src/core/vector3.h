@@ -50,4 +50,11 @@ inline Vector3 Normalize(const Vector3& v)
     return {v.x / length, v.y / length, v.z / length};
 }
 
+// Distances on the floor: y is ignored.
+inline constexpr float HorizontalDistanceSquared(const Vector3& a, const Vector3& b)
+{
+    const float dx = a.x - b.x, dz = a.z - b.z;
+    return dx * dx + dz * dz;
+}
+
 } // namespace kollo2

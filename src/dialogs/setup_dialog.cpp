@@ -1,6 +1,8 @@
 #include "dialogs/setup_dialog.h"
 
 #include <array>
+#include <cstdio>
+#include <string>
 
 #include "saves/options_file.h"
 
@@ -37,7 +39,10 @@ void SetupDialogProcedure::Command(int id, DialogState& dialog)
                 options_.screenHeight = resolution.height;
             }
         }
-        WriteOptions(optionsFolder_, options_);
+        // The choice holds for this game even when it cannot be kept for the next.
+        std::string whyNot;
+        if (!WriteOptions(optionsFolder_, options_, &whyNot))
+            std::fprintf(stderr, "kollo2: the screen resolution could not be saved: %s\n", whyNot.c_str());
         dialog.End(IDOK);
     }
 }

@@ -18,8 +18,9 @@ public:
 
     // Reads the options afresh and checks the button of the stored width.
     void Init(DialogState& dialog) override;
-    // OK stores the checked resolution (or the old one when none is checked);
-    // Cancel stores nothing.
+    // OK stores the checked resolution (or the old one when none is checked),
+    // saying on standard error when the file could not be written; Cancel
+    // stores nothing.
     void Command(int id, DialogState& dialog) override;
 
 private:

@@ -1,6 +1,7 @@
 // The launcher starts the game once when the machine can run it, or tells the
-// player what to install. It reads nothing, takes no arguments and always ends
-// with 0.
+// player what to install. It reads nothing and takes no arguments. It ends
+// with 0, except when the game is there to start and will not: the player is
+// told in a box and the launcher ends with 1.
 #include <SDL.h>
 
 #include <cstdio>
@@ -23,19 +24,28 @@ std::string GameProgram()
     }
     return game;
 }
+
+// Standard error as well: the box cannot show without a display.
+void Tell(MessageBoxIcon icon, const std::string& caption, const std::string& text)
+{
+    std::fprintf(stderr, "%s\n", text.c_str());
+    ShowMessageBox(icon, caption, text);
+}
 } // namespace
 
 int main()
 {
     std::string reason;
-    if (GraphicsStackAvailable(reason)) {
-        // A missing game goes unnoticed, as it always did.
-        StartProgram(GameProgram(), {});
+    if (!GraphicsStackAvailable(reason)) {
+        std::fprintf(stderr, "launcher: %s\n", reason.c_str());
+        Tell(MessageBoxIcon::Information, "DirectX Version:", "You must install DirectX 8.0 to play this game");
         return 0;
     }
-    std::fprintf(stderr, "launcher: %s\n", reason.c_str());
-    const char* text = "You must install DirectX 8.0 to play this game";
-    std::fprintf(stderr, "%s\n", text); // the box cannot show without a display
-    ShowMessageBox(MessageBoxIcon::Information, "DirectX Version:", text);
+    std::string game = GameProgram();
+    std::string whyNot;
+    if (!StartProgram(game, {}, &whyNot)) {
+        Tell(MessageBoxIcon::Error, "Zentari Kollo 2", "Zentari Kollo 2 could not be started:\n" + game + ": " + whyNot);
+        return 1;
+    }
     return 0;
 }

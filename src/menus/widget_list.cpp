@@ -31,8 +31,10 @@ void WidgetList::Clear()
         group.clear();
     sliders.clear();
     // The widget whose callback cleared us is still inside its own update.
-    if (updating_ > 0)
+    if (updating_ > 0) {
         removedWhileUpdating_.push_back(std::move(removed));
+        rebuilt_ = true;
+    }
 }
 
 void WidgetList::Update(const WidgetContext& context, float mouseX, float mouseY, float elapsed, bool down,
@@ -42,27 +44,36 @@ void WidgetList::Update(const WidgetContext& context, float mouseX, float mouseY
         skip = false;
         return;
     }
+    if (updating_ == 0)
+        rebuilt_ = false;
     ++updating_;
-    UpdateRadioGroups(context, mouseX, mouseY, elapsed, released);
-    for (size_t i = 0; i < sliders.size(); ++i)
-        sliders[i]->Update(context, mouseX, mouseY, elapsed, down, released);
-    KeepRadioGroupsExclusive(context);
-    for (size_t i = 0; i < widgets.size(); ++i)
-        widgets[i]->Update(context, mouseX, mouseY, elapsed, released);
-    UpdateTextBoxes(context, mouseX, mouseY, elapsed, released);
-    MoveFocusOnTab(context);
-    if (frameCallback)
-        frameCallback(*this);
+    UpdateSteps(context, mouseX, mouseY, elapsed, down, released);
     if (--updating_ == 0)
         removedWhileUpdating_.clear();
 }
 
-void WidgetList::UpdateRadioGroups(const WidgetContext& context, float mouseX, float mouseY, float elapsed,
-                                   bool released)
+void WidgetList::UpdateSteps(const WidgetContext& context, float mouseX, float mouseY, float elapsed, bool down,
+                             bool released)
 {
+    // Each step stops once a callback has rebuilt the list: the new screen's
+    // widgets must not take the release that built it, and its skip flag
+    // must still hold for the next update.
     for (auto& group : radioGroups)
-        for (size_t i = 0; i < group.size(); ++i)
+        for (size_t i = 0; i < group.size() && !rebuilt_; ++i)
             group[i]->Update(context, mouseX, mouseY, elapsed, released);
+    for (size_t i = 0; i < sliders.size() && !rebuilt_; ++i)
+        sliders[i]->Update(context, mouseX, mouseY, elapsed, down, released);
+    if (rebuilt_)
+        return;
+    KeepRadioGroupsExclusive(context);
+    for (size_t i = 0; i < widgets.size() && !rebuilt_; ++i)
+        widgets[i]->Update(context, mouseX, mouseY, elapsed, released);
+    if (rebuilt_)
+        return;
+    UpdateTextBoxes(context, mouseX, mouseY, elapsed, released);
+    MoveFocusOnTab(context);
+    if (frameCallback)
+        frameCallback(*this);
 }
 
 void WidgetList::KeepRadioGroupsExclusive(const WidgetContext& context)

@@ -50,7 +50,8 @@ public:
 
     // down = the left button is held this frame; released = it was held in the
     // previous frame and is not now. Callbacks may clear and refill any list,
-    // so every step re-reads the sizes.
+    // so every step re-reads the sizes; once a callback has cleared this list
+    // its update ends there.
     void Update(const WidgetContext& context, float mouseX, float mouseY, float elapsed, bool down, bool released);
     // Underlay first, then widgets, radio groups, labels, text boxes, sliders.
     void Draw(const WidgetContext& context) const;
@@ -64,13 +65,14 @@ private:
         std::vector<std::unique_ptr<Slider>> sliders;
     };
 
-    void UpdateRadioGroups(const WidgetContext& context, float mouseX, float mouseY, float elapsed, bool released);
+    void UpdateSteps(const WidgetContext& context, float mouseX, float mouseY, float elapsed, bool down, bool released);
     void KeepRadioGroupsExclusive(const WidgetContext& context);
     void UpdateTextBoxes(const WidgetContext& context, float mouseX, float mouseY, float elapsed, bool released);
     void MoveFocusOnTab(const WidgetContext& context);
 
     int updating_ = 0;
     std::vector<Removed> removedWhileUpdating_;
+    bool rebuilt_ = false; // a callback cleared the list during this update
 };
 
 } // namespace kollo2

@@ -62,6 +62,9 @@ void Slider::Drag(float mouseX)
 
 void Slider::Draw(const WidgetContext& context) const
 {
+    // The knob's visibility is the slider's: a hidden slider shows no rail either.
+    if (!visible)
+        return;
     rail.Draw(context);
     Widget::Draw(context);
 }

@@ -51,8 +51,9 @@ std::unique_ptr<GameWindow> GameWindow::Open(const std::string& title, int clien
         SDL_QuitSubSystem(SDL_INIT_VIDEO);
         return nullptr;
     }
-    SDL_GL_SetSwapInterval(1);
-    return std::unique_ptr<GameWindow>(new GameWindow(window, context));
+    auto opened = std::unique_ptr<GameWindow>(new GameWindow(window, context));
+    opened->SetVsync(true);
+    return opened;
 }
 
 GameWindow::~GameWindow()
@@ -78,6 +79,18 @@ bool GameWindow::Minimised() const
 }
 
 bool GameWindow::HasFocus() const { return (SDL_GetWindowFlags(window_) & SDL_WINDOW_INPUT_FOCUS) != 0; }
+
+void GameWindow::SetVsync(bool on)
+{
+    MakeCurrent();
+    vsync_ = SDL_GL_SetSwapInterval(on ? 1 : 0) == 0 && on;
+}
+
+int GameWindow::RefreshRate() const
+{
+    SDL_DisplayMode mode{};
+    return SDL_GetWindowDisplayMode(window_, &mode) == 0 ? mode.refresh_rate : 0;
+}
 
 void GameWindow::SetTitle(const std::string& title) { SDL_SetWindowTitle(window_, title.c_str()); }
 

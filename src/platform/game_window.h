@@ -29,6 +29,13 @@ public:
     bool HasFocus() const;
     void SetTitle(const std::string& title);
 
+    // Presenting waits for the display's vertical blank where the driver
+    // offers it; benchmarks turn it off to measure drawing alone.
+    void SetVsync(bool on);
+    bool Vsync() const { return vsync_; }
+    // Frames a second the window's display shows; 0 when it does not say.
+    int RefreshRate() const;
+
     // Size of the drawable area in pixels (the whole desktop when fullscreen).
     void DrawableSize(int& width, int& height) const;
     void MakeCurrent() const;
@@ -39,6 +46,7 @@ private:
 
     SDL_Window* window_;
     SDL_GLContext context_;
+    bool vsync_ = false;
 };
 
 } // namespace kollo2

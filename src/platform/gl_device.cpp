@@ -198,6 +198,14 @@ bool GlDevice::ReadPixels(Image& out)
     return true;
 }
 
+void GlDevice::SetGammaRamp(const GammaRamp& ramp)
+{
+    // Uploading the ramp switches to the gamma pass's program: the queued
+    // draws go out first, and the next ones bring the scene program back.
+    Changing(DirtyProgram);
+    gamma_.SetRamp(ramp);
+}
+
 void GlDevice::SetRenderState(RenderState s, uint32_t value)
 {
     size_t i = static_cast<size_t>(s);

@@ -55,7 +55,7 @@ public:
     void SetLight(int index, const Light& light) override;
     void LightEnable(int index, bool enable) override;
     void SetTexture(int stage, const Texture* texture) override;
-    void SetGammaRamp(const GammaRamp& ramp) override { gamma_.SetRamp(ramp); }
+    void SetGammaRamp(const GammaRamp& ramp) override;
 
     std::unique_ptr<Texture> CreateTexture(const Image& image, int mipLevels) override;
 

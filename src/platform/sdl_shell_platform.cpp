@@ -1,5 +1,8 @@
 #include "platform/sdl_shell_platform.h"
 
+#include <algorithm>
+
+#include "platform/frame_interval.h"
 #include "platform/video_system.h"
 
 namespace kollo2 {
@@ -23,9 +26,18 @@ bool SdlShellPlatform::Initialise(std::string& error)
     return error.empty();
 }
 
+void SdlShellPlatform::SetVsync(bool on)
+{
+    vsync_ = on;
+    if (window_)
+        window_->SetVsync(on);
+}
+
 bool SdlShellPlatform::OpenWindow(const std::string& title, int clientWidth, int clientHeight, std::string& error)
 {
     window_ = GameWindow::Open(title, clientWidth, clientHeight, error);
+    if (window_ && !vsync_)
+        window_->SetVsync(false);
     return window_ != nullptr;
 }
 
@@ -106,6 +118,21 @@ void SdlShellPlatform::WaitMessage(ShellMessage& message)
         message = Translate(event);
     else
         message = {};
+}
+
+bool SdlShellPlatform::WaitMessageFor(ShellMessage& message, double seconds)
+{
+    SDL_Event event;
+    int milliseconds = std::max(1, static_cast<int>(seconds * 1000.0));
+    if (!SDL_WaitEventTimeout(&event, milliseconds))
+        return false;
+    message = Translate(event);
+    return true;
+}
+
+double SdlShellPlatform::FrameInterval()
+{
+    return window_ ? PacedFrameInterval(window_->Vsync(), window_->RefreshRate()) : 0.0;
 }
 
 void SdlShellPlatform::ShowMessage(MessageBoxIcon icon, const std::string& caption, const std::string& text)

@@ -1,11 +1,13 @@
 #pragma once
 // What the display shell needs from the system: a window, a 3D device on it,
-// a message queue, message boxes and a high-resolution counter. The real one
-// runs on SDL and OpenGL; tests give the shell a scripted one.
+// a message queue, message boxes, a high-resolution counter and a sound
+// output. The real one runs on SDL and OpenGL; the headless platform runs the
+// game with nobody at the machine.
 #include <cstdint>
+#include <memory>
 #include <string>
 
-
+#include "platform/audio_output.h"
 #include "platform/device.h"
 #include "platform/present_parameters.h"
 #include "platform/input_source.h"
@@ -49,11 +51,23 @@ public:
 
     virtual bool PollMessage(ShellMessage& message) = 0;
     virtual void WaitMessage(ShellMessage& message) = 0;
+    // Waits at most that long for a message; false when none came. A platform
+    // without a display to pace to does not wait.
+    virtual bool WaitMessageFor(ShellMessage& message, double seconds)
+    {
+        (void)seconds;
+        return PollMessage(message);
+    }
+    // The shortest time between two frames on the current display (0:
+    // unpaced, as when nothing is shown). See PacedFrameInterval.
+    virtual double FrameInterval() { return 0.0; }
 
     virtual void ShowMessage(MessageBoxIcon icon, const std::string& caption, const std::string& text) = 0;
     virtual uint64_t Counter() = 0;
     virtual uint64_t CounterFrequency() = 0;
     virtual InputSource& Input() = 0;
+    // Where the game's sound goes, fed from its mixer.
+    virtual std::unique_ptr<AudioOutput> OpenAudio(AudioMixer& mixer) = 0;
 };
 
 } // namespace kollo2

@@ -5,10 +5,20 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <cstring>
 
 namespace kollo2 {
 
-bool StartProgram(const std::string& program, const std::vector<std::string>& arguments)
+namespace {
+bool Refuse(std::string* whyNot, int error)
+{
+    if (whyNot)
+        *whyNot = std::strerror(error);
+    return false;
+}
+} // namespace
+
+bool StartProgram(const std::string& program, const std::vector<std::string>& arguments, std::string* whyNot)
 {
     // Everything the child needs is built before fork: after it only
     // async-signal-safe calls are allowed.
@@ -22,12 +32,13 @@ bool StartProgram(const std::string& program, const std::vector<std::string>& ar
     // The pipe closes on a successful exec; a failed one writes its errno.
     int report[2];
     if (pipe2(report, O_CLOEXEC) != 0)
-        return false;
+        return Refuse(whyNot, errno);
     pid_t child = fork();
     if (child < 0) {
+        int error = errno;
         close(report[0]);
         close(report[1]);
-        return false;
+        return Refuse(whyNot, error);
     }
     if (child == 0) {
         // Fork twice so that the program is adopted by init and never waits
@@ -48,9 +59,10 @@ bool StartProgram(const std::string& program, const std::vector<std::string>& ar
     do {
         got = read(report[0], &error, sizeof error);
     } while (got < 0 && errno == EINTR);
+    int readError = errno;
     close(report[0]);
     waitpid(child, nullptr, 0);
-    return got == 0;
+    return got == 0 || Refuse(whyNot, got > 0 ? error : readError);
 }
 
 } // namespace kollo2

@@ -7,7 +7,8 @@
 namespace kollo2 {
 
 // program is a path, or a bare name looked up on PATH. False when it could not
-// be started (not found, not executable).
-bool StartProgram(const std::string& program, const std::vector<std::string>& arguments);
+// be started (not found, not executable); whyNot then says why.
+bool StartProgram(const std::string& program, const std::vector<std::string>& arguments,
+                  std::string* whyNot = nullptr);
 
 } // namespace kollo2

@@ -120,7 +120,8 @@ void AnimatedModel::DrawModel(Device& device, TextureCaches& textures)
         ws.boneLights[static_cast<size_t>(i)] = BoneLightVector(ws.boneTransforms[static_cast<size_t>(i)]);
 
     ModelImage texImage = Textures();
-    int skinRow = skin != 0 && skin < HeaderOf(texImage).SkinFamilyCount() ? skin : 0;
+    // Only a family the table holds: a negative skin would read before it.
+    int skinRow = skin > 0 && skin < HeaderOf(texImage).SkinFamilyCount() ? skin : 0;
     for (int b = 0; b < HeaderOf(main).BodyPartCount(); ++b) {
         SubModel sub = ChooseSubModel(main, b, body);
         const uint8_t* vertexBones = main.data() + sub.VertexBoneOffset();

@@ -57,6 +57,9 @@ SpriteParams FlyerHitParams(const Vector3& at) { return AdditiveSprite(at, 75, "
 
 SpriteParams FuelPickupParams(const Vector3& at) { return AdditiveSprite(at, 150, "fx1_", 9, 0.04f, 1); }
 
+// Its ten preloaded frames played once, half a second in all.
+SpriteParams BonusPickupParams(const Vector3& at) { return AdditiveSprite(at, 100, "nm1", 10, 0.05f, 1); }
+
 SpriteParams ParticleFlareParams(const Vector3& at)
 {
     SpriteParams p = AdditiveSprite(at, 40, "carflr10", 1, 1.0f, 10000);
@@ -72,6 +75,24 @@ SpriteParams ExhaustPuffParams(const Vector3& trailPosition)
     p.speed = 100;
     p.friction = 1;
     p.depth = true;
+    return p;
+}
+
+SpriteParams FireBallParams(const Vector3& at)
+{
+    SpriteParams p = AdditiveSprite(at, 10, "fire_ball", 1, 0.05f, 100);
+    p.extension = "tga";
+    p.colorRate = {0, 0, 0, 100};
+    p.depth = true;
+    return p;
+}
+
+SpriteParams ProjectileExplosionParams(const Vector3& at) { return AdditiveSprite(at, 45, "me_", 16, 0.04f, 1); }
+
+SpriteParams SmokePuffParams(const Vector3& at)
+{
+    SpriteParams p = AdditiveSprite(at, 5, "smoka", 13, 0.1f, 1);
+    p.colorRate = {0, 0, 0, 50};
     return p;
 }
 

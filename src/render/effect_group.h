@@ -40,7 +40,10 @@ struct EffectGroup {
     std::vector<GroupParticle> particles;
     SpawnStage spawnStage = SpawnStage::Waiting;
     Vector3 spawnPosition;
-    Vector3 ownerPosition; // exhaust trail: where the owner was last frame
+    // Exhaust trail: where its owner is now (the owner sets it before every
+    // update) and where it was at the last update.
+    Vector3 ownerPosition;
+    Vector3 lastOwnerPosition;
 };
 
 // What the groups reach of the running game.

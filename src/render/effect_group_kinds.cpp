@@ -206,23 +206,24 @@ EffectGroup CreateExhaustTrail(const EffectContext& context, const Vector3& owne
     EffectGroup group;
     group.kind = EffectGroupKind::ExhaustTrail;
     group.motion.position = ownerPosition;
-    group.ownerPosition = ownerPosition;
+    group.ownerPosition = group.lastOwnerPosition = ownerPosition;
     AddHiddenSmoke(group, context);
     return group;
 }
 
-void UpdateExhaustTrail(EffectGroup& group, float dt, const Vector3& ownerPosition, const EffectContext& context)
+void UpdateExhaustTrail(EffectGroup& group, float dt, const EffectContext& context)
 {
-    const Vector3 moved = ownerPosition - group.ownerPosition;
+    const Vector3 owner = group.ownerPosition;
+    const Vector3 moved = owner - group.lastOwnerPosition;
     for (GroupChild& child : group.children)
         child.sprite.motion.position += moved;
-    group.motion.position = ownerPosition;
+    group.motion.position = owner;
     if (PuffReloaded(context)) {
-        AddChild(group, context, ExhaustPuffParams(ownerPosition));
+        AddChild(group, context, ExhaustPuffParams(owner));
         SetSizeRates(group.children.back().sprite, ExhaustPuffShrinkRate, ExhaustPuffShrinkRate);
     }
     UpdateGroup(group, dt);
-    group.ownerPosition = ownerPosition;
+    group.lastOwnerPosition = owner;
 }
 
 void UpdateEffectGroup(EffectGroup& group, float dt, const MotionFrame& camera, const EffectContext& context)
@@ -232,7 +233,7 @@ void UpdateEffectGroup(EffectGroup& group, float dt, const MotionFrame& camera, 
     case EffectGroupKind::Spawn: UpdateSpawnGroup(group, dt); break;
     case EffectGroupKind::SparkSwirl: UpdateSparkSwirl(group, dt, camera, context); break;
     case EffectGroupKind::FlareWhirl: UpdateFlareWhirl(group, dt, context); break;
-    case EffectGroupKind::ExhaustTrail: UpdateExhaustTrail(group, dt, group.ownerPosition, context); break;
+    case EffectGroupKind::ExhaustTrail: UpdateExhaustTrail(group, dt, context); break;
     }
 }
 

@@ -22,11 +22,12 @@ void UpdateSparkSwirl(EffectGroup& group, float dt, const MotionFrame& camera, c
 EffectGroup CreateFlareWhirl(const Vector3& position);
 void UpdateFlareWhirl(EffectGroup& group, float dt, const EffectContext& context);
 
-// Puffs behind a flyer that follow it.
+// Puffs behind a flyer that follow it: every update carries them by the
+// owner's move since the last one, so the owner sets ownerPosition first.
 EffectGroup CreateExhaustTrail(const EffectContext& context, const Vector3& ownerPosition);
-void UpdateExhaustTrail(EffectGroup& group, float dt, const Vector3& ownerPosition, const EffectContext& context);
+void UpdateExhaustTrail(EffectGroup& group, float dt, const EffectContext& context);
 
-// Runs the update of the group's kind (the trail's owner stays where it was).
+// Runs the update of the group's kind.
 void UpdateEffectGroup(EffectGroup& group, float dt, const MotionFrame& camera, const EffectContext& context);
 
 } // namespace kollo2

@@ -1,14 +1,22 @@
 #include "render/texture_file.h"
 
+#include <algorithm>
+
 #include "platform/image_decode.h"
 
 namespace kollo2 {
+
+std::string ForwardSlashes(std::string path)
+{
+    std::replace(path.begin(), path.end(), '\\', '/');
+    return path;
+}
 
 std::unique_ptr<Texture> LoadTextureFile(Device& device, const std::string& path, int mipLevels,
                                          TextureFormat format)
 {
     Image image;
-    if (!DecodeImage(path, image))
+    if (!DecodeImage(ForwardSlashes(path), image))
         return nullptr;
     if (format == TextureFormat::R8G8B8) {
         for (size_t i = 3; i < image.rgba.size(); i += 4)

@@ -14,8 +14,12 @@ enum class TextureFormat {
     A8R8G8B8, // with alpha
 };
 
-// mipLevels 0 asks for the whole chain. Null when the file is missing, cannot
-// be decoded or the device refuses it.
+// A picture's path as the game's files write it, with Windows separators ('\\')
+// turned into '/'.
+std::string ForwardSlashes(std::string path);
+
+// The path may use either separator. mipLevels 0 asks for the whole chain.
+// Null when the file is missing, cannot be decoded or the device refuses it.
 std::unique_ptr<Texture> LoadTextureFile(Device& device, const std::string& path, int mipLevels,
                                          TextureFormat format = TextureFormat::FromFile);
 

@@ -32,6 +32,8 @@ public:
     const std::string& Text() const { return text_; }
     double Number() const { return number_; }
     const std::string& Error() const { return error_; }
+    // Bytes not yet scanned: no count in the file can ask for more items than that.
+    size_t BytesLeft() const { return static_cast<size_t>(end_ - at_); }
 
     // Consumes everything up to and including the brace that closes a block
     // whose opening brace was just read. False when the data ends first.

@@ -179,15 +179,24 @@ private:
         return true;
     }
 
-    bool ReadCount(uint32_t& value)
+    bool ReadIndex(uint32_t& value)
     {
         double d;
         if (!ReadNumber(d))
             return false;
         if (!(d >= 0.0 && d <= 4294967295.0) || d != std::floor(d))
-            return Fail("expected a count");
+            return Fail("expected a whole number");
         value = static_cast<uint32_t>(d);
         return true;
+    }
+
+    // A count of items that follow: each takes at least a byte, so a count
+    // beyond the bytes left is damage, refused before anything is made for it.
+    bool ReadCount(uint32_t& value)
+    {
+        if (!ReadIndex(value))
+            return false;
+        return value <= lex_.BytesLeft() || Fail("a count larger than the rest of the file");
     }
 
     bool ReadColor(ColorValue& color, bool withAlpha)
@@ -243,7 +252,7 @@ private:
             uint32_t first = 0, previous = 0;
             for (uint32_t k = 0; k < corners; ++k) {
                 uint32_t index;
-                if (!ReadCount(index))
+                if (!ReadIndex(index))
                     return false;
                 if (index >= vertexCount)
                     return Fail("face index out of range");
@@ -298,7 +307,7 @@ private:
         part.polygonMaterials.clear();
         for (uint32_t i = 0; i < indexCount; ++i) {
             uint32_t index;
-            if (!ReadCount(index))
+            if (!ReadIndex(index))
                 return false;
             if (index >= materialCount)
                 return Fail("material index out of range");

@@ -3,6 +3,14 @@
 
 namespace kollo2 {
 
+// The ranges the game's settings are kept in.
+constexpr int32_t HardLevelNovice = 0;
+constexpr int32_t HardLevelMaster = 2;
+constexpr int32_t MinBrightness = 100;
+constexpr int32_t MaxBrightness = 255;
+constexpr int32_t MinVolume = 50;
+constexpr int32_t MaxVolume = 100;
+
 // The player's settings, kept in "options.dat".
 struct GameOptions {
     int32_t soundOn = 1;

@@ -1,5 +1,6 @@
 #include "saves/options_file.h"
 
+#include <algorithm>
 #include <array>
 
 #include "saves/saved_text_fields.h"
@@ -28,6 +29,12 @@ void ParseOptions(std::string_view text, GameOptions& options)
     std::vector<std::string_view> fields = SplitFields(text);
     for (size_t i = 0; i < kFileOrder.size() && i < fields.size(); ++i)
         options.*kFileOrder[i] = FieldToInt(fields[i]);
+    // A damaged or edited file must not reach the screen or the mixer with a
+    // value the game cannot use: brightness 0 would paint everything black.
+    options.brightness = std::clamp(options.brightness, MinBrightness, MaxBrightness);
+    options.hardLevel = std::clamp(options.hardLevel, HardLevelNovice, HardLevelMaster);
+    options.soundVolume = std::clamp(options.soundVolume, MinVolume, MaxVolume);
+    options.musicVolume = std::clamp(options.musicVolume, MinVolume, MaxVolume);
 }
 
 void ReadOptions(const std::filesystem::path& folder, GameOptions& options)
@@ -37,9 +44,9 @@ void ReadOptions(const std::filesystem::path& folder, GameOptions& options)
         ParseOptions(*text, options);
 }
 
-void WriteOptions(const std::filesystem::path& folder, const GameOptions& options)
+bool WriteOptions(const std::filesystem::path& folder, const GameOptions& options, std::string* whyNot)
 {
-    SavedTextFile::WriteText(SavedTextFile::PathIn(folder, kFileName), FormatOptions(options));
+    return SavedTextFile::WriteText(SavedTextFile::PathIn(folder, kFileName), FormatOptions(options), whyNot);
 }
 
 } // namespace kollo2

@@ -1,5 +1,6 @@
 #include "saves/save_file.h"
 
+#include "saves/game_options.h"
 #include "saves/saved_text_fields.h"
 #include "saves/saved_text_file.h"
 
@@ -7,6 +8,17 @@ namespace kollo2 {
 
 namespace {
 constexpr const char* kFileName = "save.dat";
+// The game goes on with the level after the saved one, which must exist.
+constexpr int32_t kLastLevel = 40;
+constexpr int32_t kMostLives = 99;
+
+bool InRange(int32_t value, int32_t low, int32_t high) { return low <= value && value <= high; }
+
+bool Playable(const SavedGame& game)
+{
+    return InRange(game.levelNumber, 1, kLastLevel - 1) && InRange(game.lives, 1, kMostLives) &&
+           InRange(game.hardLevel, HardLevelNovice, HardLevelMaster);
+}
 
 // Reads the fields in order; past the end every field is empty.
 class FieldReader {
@@ -69,9 +81,9 @@ SavedGame ParseSave(std::string_view text)
     return game;
 }
 
-void WriteSave(const std::filesystem::path& folder, const SavedGame& game)
+bool WriteSave(const std::filesystem::path& folder, const SavedGame& game)
 {
-    SavedTextFile::WriteText(SavedTextFile::PathIn(folder, kFileName), FormatSave(game));
+    return SavedTextFile::WriteText(SavedTextFile::PathIn(folder, kFileName), FormatSave(game));
 }
 
 std::optional<SavedGame> ReadSave(const std::filesystem::path& folder)
@@ -79,7 +91,10 @@ std::optional<SavedGame> ReadSave(const std::filesystem::path& folder)
     std::optional<std::string> text = SavedTextFile::ReadText(SavedTextFile::PathIn(folder, kFileName));
     if (!text)
         return std::nullopt;
-    return ParseSave(*text);
+    SavedGame game = ParseSave(*text);
+    if (!Playable(game))
+        return std::nullopt;
+    return game;
 }
 
 } // namespace kollo2

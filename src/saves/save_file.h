@@ -37,8 +37,11 @@ std::string FormatSave(const SavedGame& game);
 // name is dropped: the name comes from a file and will become a path.
 SavedGame ParseSave(std::string_view text);
 
-void WriteSave(const std::filesystem::path& folder, const SavedGame& game);
-// Nothing when the file is missing or damaged.
+// False when the file could not be written; the old saved game is kept.
+bool WriteSave(const std::filesystem::path& folder, const SavedGame& game);
+// Nothing when the file is missing or damaged, or when its level (1 to 39:
+// the game goes on with the next), lives (1 to 99) or hard level (0 to 2) are
+// out of range: such a file was not written by the game.
 std::optional<SavedGame> ReadSave(const std::filesystem::path& folder);
 
 } // namespace kollo2

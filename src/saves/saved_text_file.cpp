@@ -1,8 +1,15 @@
 #include "saves/saved_text_file.h"
 
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
 #include <fstream>
 #include <iterator>
 #include <random>
+#include <utility>
 
 #include "saves/crc32.h"
 
@@ -40,11 +47,60 @@ std::string_view AsChars(std::span<const uint8_t> bytes)
     return {reinterpret_cast<const char*>(bytes.data()), bytes.size()};
 }
 
-std::optional<std::string> Fail(std::string* whyNot, const char* reason)
+void Explain(std::string* whyNot, std::string reason)
 {
     if (whyNot)
-        *whyNot = reason;
+        *whyNot = std::move(reason);
+}
+
+std::optional<std::string> Fail(std::string* whyNot, const char* reason)
+{
+    Explain(whyNot, reason);
     return std::nullopt;
+}
+
+bool Refuse(std::string* whyNot, std::string reason)
+{
+    Explain(whyNot, std::move(reason));
+    return false;
+}
+
+bool WriteAll(int fd, std::span<const uint8_t> bytes)
+{
+    while (!bytes.empty()) {
+        ssize_t written = write(fd, bytes.data(), bytes.size());
+        if (written < 0 && errno == EINTR)
+            continue;
+        if (written <= 0)
+            return false;
+        bytes = bytes.subspan(static_cast<size_t>(written));
+    }
+    return true;
+}
+
+// Writes, flushes to the disk and closes; empty when all went well, otherwise
+// the step that failed and why.
+std::string WriteAndClose(int fd, std::span<const uint8_t> bytes)
+{
+    const char* failedStep = !WriteAll(fd, bytes) ? "cannot write" : fsync(fd) != 0 ? "cannot flush" : nullptr;
+    int error = errno;
+    if (close(fd) != 0 && !failedStep) {
+        failedStep = "cannot close";
+        error = errno;
+    }
+    return failedStep ? std::string(failedStep) + ": " + std::strerror(error) : std::string();
+}
+
+// The rename itself lives in the folder: flush it too so that it survives a
+// power cut. A folder that cannot be flushed still holds the new file.
+void SyncFolderOf(const std::filesystem::path& path)
+{
+    std::filesystem::path folder = path.parent_path();
+    int fd = open(folder.empty() ? "." : folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd >= 0) {
+        fsync(fd);
+        close(fd);
+    }
 }
 } // namespace
 
@@ -87,15 +143,25 @@ std::optional<std::string> Decode(std::span<const uint8_t> file, const DesBlock&
     return text;
 }
 
-void WriteText(const std::filesystem::path& path, std::string_view text)
+bool WriteText(const std::filesystem::path& path, std::string_view text, std::string* whyNot)
 {
     if (path.empty())
-        return;
-    std::ofstream out(path, std::ios::binary | std::ios::trunc);
-    if (!out)
-        return;
-    std::vector<uint8_t> file = Encode(text, GameKey());
-    out.write(reinterpret_cast<const char*>(file.data()), static_cast<std::streamsize>(file.size()));
+        return Refuse(whyNot, "there is no folder for saved files");
+    // The old file stays as it is until the new one is whole on the disk: a
+    // full disk, a crash or a kill never leaves a truncated table behind.
+    std::string temporary = path.string() + ".XXXXXX";
+    int fd = mkstemp(temporary.data());
+    if (fd < 0)
+        return Refuse(whyNot, "cannot create a file beside " + path.string() + ": " + std::strerror(errno));
+    std::string failure = WriteAndClose(fd, Encode(text, GameKey()));
+    if (failure.empty() && std::rename(temporary.c_str(), path.c_str()) != 0)
+        failure = std::string("cannot replace: ") + std::strerror(errno);
+    if (!failure.empty()) {
+        unlink(temporary.c_str());
+        return Refuse(whyNot, path.string() + ": " + failure);
+    }
+    SyncFolderOf(path);
+    return true;
 }
 
 std::optional<std::string> ReadText(const std::filesystem::path& path, std::string* whyNot)

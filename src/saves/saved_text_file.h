@@ -20,8 +20,8 @@ std::vector<uint8_t> Encode(std::string_view text, const DesBlock& key);
 std::optional<std::string> Decode(std::span<const uint8_t> file, const DesBlock& key,
                                   std::string* whyNot = nullptr);
 
-// With the game's own key. A file that cannot be created is skipped silently.
-void WriteText(const std::filesystem::path& path, std::string_view text);
+// With the game's own key. False (whyNot says why) when the file could not be written.
+bool WriteText(const std::filesystem::path& path, std::string_view text, std::string* whyNot = nullptr);
 std::optional<std::string> ReadText(const std::filesystem::path& path, std::string* whyNot = nullptr);
 
 // The path of a saved file in the player's folder, or an empty path (which is

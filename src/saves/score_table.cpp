@@ -74,17 +74,17 @@ void ScoreTable::Read(const std::filesystem::path& folder)
         Parse(*text);
 }
 
-void ScoreTable::Write(const std::filesystem::path& folder) const
+bool ScoreTable::Write(const std::filesystem::path& folder) const
 {
-    SavedTextFile::WriteText(SavedTextFile::PathIn(folder, kFileName), Format());
+    return SavedTextFile::WriteText(SavedTextFile::PathIn(folder, kFileName), Format());
 }
 
-void ScoreTable::Add(const std::filesystem::path& folder, std::string name, int32_t score)
+bool ScoreTable::Add(const std::filesystem::path& folder, std::string name, int32_t score)
 {
     Clear();
     Read(folder);
     Insert(score, kEntryDate, std::move(name), kEntryTag);
-    Write(folder);
+    return Write(folder);
 }
 
 } // namespace kollo2

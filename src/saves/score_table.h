@@ -34,9 +34,11 @@ public:
 
     // Reads "table.dat" from the folder into the table (nothing when missing or damaged).
     void Read(const std::filesystem::path& folder);
-    void Write(const std::filesystem::path& folder) const;
-    // A finished game: the file's table plus this entry, written back.
-    void Add(const std::filesystem::path& folder, std::string name, int32_t score);
+    // False when the file could not be written; the old file is kept.
+    bool Write(const std::filesystem::path& folder) const;
+    // A finished game: the file's table plus this entry, written back (false
+    // when that failed; the entry is then only in this table).
+    bool Add(const std::filesystem::path& folder, std::string name, int32_t score);
 
 private:
     struct Entry {

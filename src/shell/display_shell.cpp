@@ -55,6 +55,7 @@ ResultCode DisplayShell::InitialiseDevice()
         std::fprintf(stderr, "kollo2: %s\n", error.c_str());
         return NoDirect3D;
     }
+    UpdateFramePacing();
     ResultCode result = CreateDeviceObjects();
     if (result >= 0)
         result = RestoreDeviceObjects();
@@ -78,6 +79,7 @@ ResultCode DisplayShell::ResetDevice()
     presentation_ = CurrentPresentParameters();
     if (!platform_.ResetDevice(presentation_))
         return ResetFailed;
+    UpdateFramePacing(); // fullscreen may be on another display
     return RestoreDeviceObjects();
 }
 
@@ -125,20 +127,42 @@ ResultCode DisplayShell::Frame()
     return ResultOk;
 }
 
+void DisplayShell::SetFramePacing(bool on)
+{
+    framePacing_ = on;
+    UpdateFramePacing();
+}
+
+void DisplayShell::UpdateFramePacing()
+{
+    pacer_.SetInterval(framePacing_ && device_ ? platform_.FrameInterval() : 0.0);
+}
+
+bool DisplayShell::NextMessage(ShellMessage& message)
+{
+    if (!active_) {
+        platform_.WaitMessage(message);
+        return true;
+    }
+    double wait = ready_ && pacer_.Interval() > 0.0 ? pacer_.SecondsToWait(timer_(TimerCommand::Absolute)) : 0.0;
+    if (wait >= FramePacer::ShortestWait)
+        return platform_.WaitMessageFor(message, wait);
+    return platform_.PollMessage(message);
+}
+
 int DisplayShell::Run()
 {
     while (!quit_) {
         ShellMessage message;
-        bool received = true;
-        if (active_)
-            received = platform_.PollMessage(message);
-        else
-            platform_.WaitMessage(message);
-        if (received) {
+        if (NextMessage(message)) {
             HandleMessage(message);
             continue;
         }
-        if (active_ && ready_ && Frame() < 0)
+        if (!active_ || !ready_)
+            continue;
+        if (pacer_.Interval() > 0.0)
+            pacer_.FrameStarted(timer_(TimerCommand::Absolute));
+        if (Frame() < 0)
             HandleMessage({ShellMessageType::Close});
     }
     return quitCode_;

@@ -5,6 +5,7 @@
 
 #include "platform/shell_platform.h"
 #include "shell/error_box.h"
+#include "shell/frame_pacer.h"
 #include "shell/shell_timer.h"
 
 namespace kollo2 {
@@ -47,6 +48,10 @@ public:
     // The width presented to the player: the back buffer's.
     int PresentationWidth() const { return presentation_.width; }
     double TimerCommandResult(TimerCommand command) { return timer_(command); }
+    // Frames are held to the display's pace (on by default); benchmarks and
+    // tools that measure turn it off.
+    void SetFramePacing(bool on);
+    double FrameInterval() const { return pacer_.Interval(); }
 
     float AppTime = 0.0f;
     float ElapsedTime = 0.0f;
@@ -69,10 +74,16 @@ private:
     void ReleaseDevice();
     PresentParameters CurrentPresentParameters() const;
     void Cleanup();
+    void UpdateFramePacing();
+    // Waits for the next frame's turn unless a message comes first; true
+    // when a message was received.
+    bool NextMessage(ShellMessage& message);
 
     static DisplayShell* instance_;
     ShellPlatform& platform_;
     ShellTimer timer_;
+    FramePacer pacer_;
+    bool framePacing_ = true;
     Device* device_ = nullptr;
     PresentParameters presentation_;
     bool windowed_ = true;

@@ -1,5 +1,6 @@
 #include "shell/game_app.h"
 
+#include <cstdio>
 #include <filesystem>
 
 #include "core/random.h"
@@ -36,7 +37,7 @@ void GameApp::ApplyScreenSize()
 
 ResultCode GameApp::StartUp()
 {
-    audioOutput = OpenAudioOutput(mixer);
+    audioOutput = platform().OpenAudio(mixer);
     music.CreateMusic();
     std::error_code error;
     GameFolder = std::filesystem::current_path(error).string().substr(0, 1000);
@@ -65,30 +66,16 @@ void GameApp::StartLevelMusic()
 
 ResultCode GameApp::CreateDeviceObjects()
 {
-    ++LevelNumber;
+    ++play.LevelNumber;
     GameRandom::SeedWithTime();
     ApplyOptions();
     StartLevelMusic();
     EmptyModelCache(models);
     CreateModelCache(models);
     ReleaseMeshCache(meshes);
-    MakeHeroModels();
-    EmptyLevelLists();
-    LoadCatalogue(catalogue, LevelBlockFilePath(GameFolder, LevelNumber), GameFolder);
-    ReadGrid(LevelMapPath(GameFolder, LevelNumber), LevelGrid);
-    PlaceBlocks();
-    MakeFloorAndHudIcons();
-    ReadGrid(LevelMapPath(GameFolder, LevelNumber), MapCodes);
-    PlaceActors();
+    play.BuildLevel(GameFolder);
     ApplyOptions();
-    TimeLeft = 180.0f;
-    for (Countdown& timer : GameTimers)
-        timer.Clear();
-    PlaceCamera();
-    QueuePendingSpawns();
-    GameTimers[LevelTitle].Start(2.0f, 0.0f);
-    LevelCompleteFlag = false;
-    FollowCamera();
+    play.StartLevel(options.hardLevel, ElapsedTime);
     return ResultOk;
 }
 
@@ -139,49 +126,60 @@ void GameApp::LoadSounds()
 ResultCode GameApp::RestoreDeviceObjects()
 {
     input.OpenMouse();
-    // The game always plays fullscreen; the switch resets the device, which
-    // comes back here.
-    if (Windowed()) {
-        ToggleFullscreen();
-        return ResultOk;
-    }
+    // The game plays fullscreen; the switch resets the device, which comes
+    // back here.
+    if (Windowed() && !playingInWindow_)
+        return SwitchToFullscreen();
     GameRandom::SeedWithTime();
     SetDeviceStates();
     LoadLights("lights1.txt", *device(), Lights);
     Scale2DX = Scale2DY = static_cast<float>(PresentationWidth()) * 0.001f;
     ReleaseFont(font);
+    play.ShadowSprites.clear();
     GameRandom::SeedWithTime();
     ReleaseAllTextures(textures);
-    DropEffectsInFlight();
+    play.DropEffectsInFlight();
     ShowLoading(0.2f);
     PreloadSpriteTextures(*device(), textures.sprite);
     ReleaseMeshCache(meshes);
-    ReloadLevelMeshes();
+    play.ReloadLevelMeshes();
     RegisterModelTextures(models, *device(), textures.model);
     ShowLoading(0.5f);
     InitCloudLayer();
     LoadFont(font, "font.tga", 16, 7, *device());
     LoadGlyphWidths(font, "font_size.dat");
-    GameTimers[BonusTick].Start(1.0f, Countdown::Endless);
-    GameTimers[EffectTick].Start(0.075f, Countdown::Endless);
+    play.GameTimers[BonusTick].Start(1.0f, Countdown::Endless);
+    play.GameTimers[EffectTick].Start(0.075f, Countdown::Endless);
     MakeMenuWidgets();
     ShowLoading(0.7f);
-    GameTimers[MusicCheck].Start(2.0f, 0.0f);
+    play.GameTimers[MusicCheck].Start(2.0f, 0.0f);
     LoadSounds();
-    MakeShadowSprites();
+    play.MakeShadowSprites();
     ElapsedTime = 0.0f;
     AppTime = 0.0f;
     ShowMainMenu();
     ShowLoading(1.0f);
-    if (Windowed())
-        ToggleFullscreen();
     return ResultOk;
+}
+
+ResultCode GameApp::SwitchToFullscreen()
+{
+    ResultCode result = ToggleFullscreen();
+    if (result >= 0)
+        return result;
+    // Without fullscreen the game plays in a window of the chosen size rather
+    // than go on with nothing restored; later resets keep that window.
+    std::fprintf(stderr, "kollo2: the switch to fullscreen failed; the game plays in a window\n");
+    playingInWindow_ = true;
+    creationWidth_ = fullscreenWidth_;
+    creationHeight_ = fullscreenHeight_;
+    return ToggleFullscreen();
 }
 
 ResultCode GameApp::Update()
 {
     if (GameMode == ModePlay)
-        PlayUpdate();
+        play.PlayUpdate(ElapsedTime);
     // Also when play has just opened a menu in this frame.
     if (GameMode == ModeMenu)
         MenuUpdate();
@@ -193,8 +191,9 @@ ResultCode GameApp::Draw()
     Device& d = *device();
     d.Clear(ClearTarget | ClearZBuffer, MakeColor(0, 0, 0, 0), 1.0f);
     d.BeginScene();
+    const MotionFrame& camera = play.Camera;
     d.SetTransform(TransformType::View,
-                   Matrix4::LookAtLH(Camera.position, Camera.position + Camera.firstAxis, Camera.secondAxis));
+                   Matrix4::LookAtLH(camera.position, camera.position + camera.firstAxis, camera.secondAxis));
     d.SetState(RenderState::ZEnable, true);
     if (GameMode == ModePlay)
         DrawPlayScene();
@@ -210,7 +209,7 @@ ResultCode GameApp::DestroyDeviceObjects()
 {
     ShowLoading(0.0f);
     ReleaseAllTextures(textures);
-    FreeLevelObjects();
+    play.FreeLevelObjects();
     EmptyModelCache(models);
     ReleaseMeshCache(meshes);
     sounds.StopAllSounds();
@@ -236,15 +235,56 @@ void GameApp::LoadLevel()
 
 void GameApp::RestartLevel()
 {
-    --LevelNumber;
+    --play.LevelNumber;
     LoadLevel();
     GameMode = ModePlay;
 }
 
-void GameApp::ShowMainMenu()
+void GameApp::StartNewGame(int level, int lives)
+{
+    // The level start that follows picks a new track.
+    play.GameTimers[MusicCheck].Start(2.0f, 0.0f);
+    if (options.musicOn == 1)
+        music.StopMusic();
+    play.ActiveBonuses.clear();
+    play.Score = 0.0f;
+    play.ShownScore = 0.0f;
+    play.NextLifeScore = 10000;
+    play.Lives = lives;
+    play.LevelNumber = level - 1; // the level start adds one
+    play.GameRunning = true;
+    LoadLevel();
+    GameMode = ModePlay;
+}
+
+void GameApp::StartNextLevel()
+{
+    play.GameRunning = true;
+    LoadLevel();
+    GameMode = ModePlay;
+}
+
+void GameApp::ContinueGame()
+{
+    ScreenId = 0;
+    GameMode = ModePlay;
+}
+
+void GameApp::ReadMouse()
+{
+    input.ReadMouse(mouse);
+    UpdateButtonEdges(buttonEdges, mouse);
+}
+
+void GameApp::OpenScreen(int screen)
 {
     GameMode = ModeMenu;
-    ScreenId = MainMenu;
+    ScreenId = screen;
 }
+
+void GameApp::ShowMainMenu() { OpenScreen(MainMenu); }
+void GameApp::ShowLevelComplete() { OpenScreen(LevelComplete); }
+void GameApp::ShowGameOver() { OpenScreen(GameOver); }
+void GameApp::ShowYouWin() { OpenScreen(YouWin); }
 
 } // namespace kollo2

@@ -3,11 +3,10 @@
 // whole game state every other part reads and writes.
 #include <string>
 
-#include "actors/catalogue.h"
-#include "core/motion_frame.h"
 #include "audio/music_player.h"
 #include "audio/sound_bank.h"
-#include "game/level_grid.h"
+#include "game/play_host.h"
+#include "game/play_state.h"
 #include "saves/game_options.h"
 #include "platform/audio_mixer.h"
 #include "platform/audio_output.h"
@@ -18,7 +17,6 @@
 #include "render/screen_scale.h"
 #include "render/texture_cache.h"
 #include "shell/display_shell.h"
-#include "shell/game_timers.h"
 #include "platform/game_input.h"
 
 namespace kollo2 {
@@ -27,7 +25,7 @@ enum GameModeValue { ModePlay = 0, ModeMenu = 1 };
 
 enum MenuScreenId { MainMenu = 1, LevelComplete = 29, GameOver = 30, YouWin = 31 };
 
-class GameApp : public DisplayShell {
+class GameApp : public DisplayShell, public PlayHost {
 public:
     explicit GameApp(ShellPlatform& platform);
 
@@ -45,30 +43,42 @@ public:
     // The level-start cycle; callers then switch to play.
     void LoadLevel();
     // The level clock ran out: the same level again, in play.
-    void RestartLevel();
-    void ShowMainMenu();
+    void RestartLevel() override;
+    // A new game: score and active bonuses cleared, lives given, then the
+    // level-start cycle for level, in play. The menus start at 1 with 5 lives.
+    void StartNewGame(int level = 1, int lives = 5);
+    // Game actions of the menus: the level after the one completed, in play;
+    // back to the level in progress.
+    void StartNextLevel();
+    void ContinueGame();
+
+    // The screens play opens. Each switches to menu mode on its screen.
+    void ShowMainMenu() override;
+    void ShowLevelComplete() override;
+    void ShowGameOver() override;
+    void ShowYouWin() override;
 
     // Sets the fullscreen resolution from the options before Create.
     void ApplyScreenSize();
 
-    // Mode and game in progress.
+    // What play reaches of the application.
+    Device& GetDevice() override { return *device(); }
+    TextureCaches& Textures() override { return textures; }
+    MeshCache& Meshes() override { return meshes; }
+    ModelCache& Models() override { return models; }
+    SceneLights& GetLights() override { return Lights; }
+    SoundBank& Sounds() override { return sounds; }
+    MusicPlayer& Music() override { return music; }
+    bool AudioAvailable() const override { return audioOutput != nullptr; }
+    const GameOptions& Options() const override { return options; }
+    int ActiveSoundVolume() const override { return activeSoundVolume; }
+    int ActiveMusicVolume() const override { return activeMusicVolume; }
+    bool KeyDown(int virtualKey) const override { return input.KeyDown(virtualKey); }
+    void ReadMouse() override;
+    void ClearMouseEdges() override { ClearButtonEdges(buttonEdges); }
+
     int GameMode = ModePlay;
     int ScreenId = 0;
-    bool GameRunning = false;
-    int LevelNumber = 0;
-    const int LastLevel = 40;
-    int Lives = 5;
-    float Score = 0.0f;
-    float ShownScore = 0.0f;
-    int NextLifeScore = 10000;
-    float TimeLeft = 0.0f;
-    float WorldSpeed = 1.0f;
-    bool LevelCompleteFlag = false;
-    int MonsterQuota = 0;
-    int FlyerQuota = 0;
-    float KeyDelay = 0.3f;
-
-    GameTimerArray GameTimers{};
 
     GameOptions options;
     uint8_t activeBrightness = 255;
@@ -79,13 +89,7 @@ public:
     std::string LoadingImage;
     float Scale2DX = 0.8f;
     float Scale2DY = 0.8f;
-    MotionFrame Camera;
     SceneLights Lights;
-
-    // The level as read from its files.
-    Catalogue catalogue;
-    CellGrid LevelGrid{};
-    CellGrid MapCodes{};
 
     // Asset stores: every file is loaded once and shared; rebuilt at every
     // level start and device restore.
@@ -104,7 +108,15 @@ public:
     MouseState mouse;
     ButtonEdges buttonEdges;
 
+    // The game in progress and the level being played: counters, timers,
+    // grids, every object list and the play rules. Declared last: its
+    // objects use the stores above.
+    PlayState play{*this};
+
 private:
+    // Switches a windowed shell to fullscreen; when the display refuses,
+    // goes back to a window and restores there.
+    ResultCode SwitchToFullscreen();
     void SetDeviceStates();
     // Options are read again at every level start: changes not written are dropped.
     void ApplyOptions();
@@ -112,26 +124,17 @@ private:
     void ShowLoading(float progress);
     void LoadSounds();
 
-    // Steps that belong to the game's later pieces (hero, monsters, blocks,
-    // bonuses, play rules, play scene, menus); each is empty until its piece lands.
-    void MakeHeroModels() {}
-    void EmptyLevelLists() {}
-    void PlaceBlocks() {}
-    void MakeFloorAndHudIcons() {}
-    void PlaceActors() {}
-    void PlaceCamera() {}
-    void QueuePendingSpawns() {}
-    void FollowCamera() {}
-    void DropEffectsInFlight() {}
-    void ReloadLevelMeshes() {}
+    // Steps that belong to the game's later pieces (play scene, menus); each
+    // is empty until its piece lands.
     void InitCloudLayer() {}
     void MakeMenuWidgets() {}
-    void MakeShadowSprites() {}
-    void FreeLevelObjects() {}
-    void PlayUpdate() {}
     void MenuUpdate() {}
     void DrawPlayScene() {}
     void MenuDraw() {}
+    // Switches to menu mode on a screen.
+    void OpenScreen(int screen);
+
+    bool playingInWindow_ = false; // the display refused fullscreen
 };
 
 } // namespace kollo2

@@ -3,7 +3,7 @@
 #include <cmath>
 
 #include "core/matrix.h"
-#include "support/vector_near.h"
+#include "support/vector_expect.h"
 
 using namespace kollo2;
 

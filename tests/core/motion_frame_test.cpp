@@ -4,7 +4,7 @@
 
 #include "core/motion_frame.h"
 #include "core/attached_sound.h"
-#include "support/vector_near.h"
+#include "support/vector_expect.h"
 
 using namespace kollo2;
 

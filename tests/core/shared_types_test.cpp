@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <ctime>
+
 #include "core/grid.h"
 #include "core/random.h"
 #include "core/vector3.h"
@@ -27,6 +29,25 @@ TEST(GameRandom, RangeIsAPlusRemainder)
         ASSERT_GE(r, 3);
         ASSERT_LE(r, 7);
     }
+}
+
+TEST(GameRandom, SeedWithTimeReadsTheGivenClockAndTheSystemTimeWithoutOne)
+{
+    GameRandom::SetClock([] { return 1u; });
+    GameRandom::SeedWithTime();
+    EXPECT_EQ(GameRandom::Next(), 41); // seed 1
+
+    GameRandom::SetClock(nullptr);
+    uint32_t before = static_cast<uint32_t>(std::time(nullptr));
+    GameRandom::SeedWithTime();
+    int first = GameRandom::Next();
+    uint32_t after = static_cast<uint32_t>(std::time(nullptr));
+    bool fromNow = false;
+    for (uint32_t seconds = before; seconds <= after; ++seconds) {
+        GameRandom::Seed(seconds);
+        fromNow |= GameRandom::Next() == first;
+    }
+    EXPECT_TRUE(fromNow);
 }
 
 TEST(Grid, CellOfRoundsUpOnlyPastHalfACell)

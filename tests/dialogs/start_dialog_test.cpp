@@ -219,4 +219,21 @@ TEST_F(StartDialogTest, OkWithNoneCheckedWritesTheOldValuesBack)
     ReadOptions(folder_.Path(), stored);
     EXPECT_EQ(FormatOptions(stored), FormatOptions(onDisk));
 }
+
+TEST_F(StartDialogTest, AResolutionThatCannotBeSavedStillHoldsForThisGameAndIsReported)
+{
+    // A file where the options folder should be: nothing can be written there.
+    std::filesystem::path notAFolder = folder_ / "not-a-folder";
+    WriteText(notAFolder, "a file");
+    ScriptedRunner runner({{ClickOn{SetupButton}, ClickOn{IDOK}}, {ClickOn{Radio1024}, ClickOn{IDOK}}});
+    testing::internal::CaptureStderr();
+    bool play = ShowStartDialog(runner, notAFolder, options_, [](const std::string&) {});
+    std::string errors = testing::internal::GetCapturedStderr();
+    EXPECT_TRUE(play);
+    EXPECT_EQ(runner.opened[1].result, IDOK);
+    EXPECT_EQ(options_.screenWidth, 1024);
+    EXPECT_EQ(options_.screenHeight, 768);
+    EXPECT_NE(errors.find("the screen resolution could not be saved"), std::string::npos) << errors;
+    EXPECT_NE(errors.find("not-a-folder"), std::string::npos) << errors;
+}
 } // namespace

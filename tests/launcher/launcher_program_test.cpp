@@ -1,8 +1,11 @@
 // The launcher as the player starts it: it starts the game beside it when the
-// machine can draw it, and otherwise says what to install. Each case runs a
-// copy of the launcher in a folder of its own next to a stand-in game that
-// notes that it was started.
+// machine can draw it, says what to install when it cannot, and says so when
+// the game will not start. Each case runs a copy of the launcher in a folder
+// of its own next to a stand-in game that notes that it was started.
 #include <gtest/gtest.h>
+// Xlib after gtest: its macros (None, Bool...) clash with gtest's names.
+#include "support/x11_windows.h"
+#include <signal.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -21,7 +24,7 @@ namespace fs = std::filesystem;
 
 const std::string NoDirectXText = "You must install DirectX 8.0 to play this game";
 
-enum class Display { Real, None, Offscreen };
+enum class DisplayKind { Real, Absent, Offscreen };
 
 struct Outcome {
     int exitCode = -1;
@@ -30,16 +33,16 @@ struct Outcome {
     std::string gameArguments;
 };
 
-Outcome RunLauncher(const fs::path& folder, Display display)
+pid_t StartLauncher(const fs::path& folder, DisplayKind kind)
 {
     fs::path errors = folder / "launcher.err";
     pid_t pid = fork();
     if (pid == 0) {
-        if (display != Display::Real) {
+        if (kind != DisplayKind::Real) {
             unsetenv("DISPLAY");
             unsetenv("WAYLAND_DISPLAY");
         }
-        if (display == Display::Offscreen)
+        if (kind == DisplayKind::Offscreen)
             setenv("SDL_VIDEODRIVER", "offscreen", 1);
         if (!freopen(errors.c_str(), "w", stderr))
             _exit(126);
@@ -47,21 +50,45 @@ Outcome RunLauncher(const fs::path& folder, Display display)
         execl(launcher.c_str(), launcher.c_str(), static_cast<char*>(nullptr));
         _exit(127);
     }
-    int status = 0;
-    waitpid(pid, &status, 0);
+    return pid;
+}
+
+// What the launcher left behind once it has ended.
+Outcome Ended(const fs::path& folder, DisplayKind kind, int status)
+{
     Outcome outcome;
     outcome.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
-    outcome.errors = ReadText(errors);
+    outcome.errors = ReadText(folder / "launcher.err");
     // The launcher does not wait for the game: wait for the stand-in's whole
     // line. Where no game can start, a short look is enough to catch one.
     const fs::path note = folder / "started";
-    const bool gameCanStart = display == Display::Real && fs::exists(folder / "kollo2");
+    const bool gameCanStart = kind == DisplayKind::Real && fs::exists(folder / "kollo2");
     const auto limit = gameCanStart ? std::chrono::seconds(30) : std::chrono::seconds(1);
     WaitUntil([&] { return ReadText(note).ends_with("\n"); }, limit);
     outcome.gameStarted = fs::exists(note);
     outcome.gameArguments = ReadText(note);
     return outcome;
 }
+
+Outcome RunLauncher(const fs::path& folder, DisplayKind kind)
+{
+    int status = 0;
+    waitpid(StartLauncher(folder, kind), &status, 0);
+    return Ended(folder, kind, status);
+}
+
+// Ends a launcher the test could not close, so a failing test never leaves a
+// message box behind or keeps ctest waiting.
+struct RunningLauncher {
+    pid_t pid;
+    ~RunningLauncher()
+    {
+        if (pid > 0 && waitpid(pid, nullptr, WNOHANG) == 0) {
+            kill(pid, SIGKILL);
+            waitpid(pid, nullptr, 0);
+        }
+    }
+};
 
 class LauncherTest : public ::testing::Test {
 protected:
@@ -84,7 +111,7 @@ TEST_F(LauncherTest, WithTheGraphicsTheGameNeedsItStartsTheGameWithNoArgumentsAn
 {
     ASSERT_NE(std::getenv("DISPLAY"), nullptr) << "window tests need a display (ctest runs them under xvfb-run)";
     PlaceStandInGame();
-    Outcome outcome = RunLauncher(folder_.Path(), Display::Real);
+    Outcome outcome = RunLauncher(folder_.Path(), DisplayKind::Real);
     EXPECT_EQ(outcome.exitCode, 0);
     EXPECT_TRUE(outcome.gameStarted) << outcome.errors;
     EXPECT_EQ(outcome.gameArguments, "0 arguments\n");
@@ -94,20 +121,37 @@ TEST_F(LauncherTest, WithTheGraphicsTheGameNeedsItStartsTheGameWithNoArgumentsAn
 TEST_F(LauncherTest, WithoutADisplayItAsksForDirectX8AndStartsNothing)
 {
     PlaceStandInGame();
-    for (Display display : {Display::None, Display::Offscreen}) {
-        Outcome outcome = RunLauncher(folder_.Path(), display);
+    for (DisplayKind kind : {DisplayKind::Absent, DisplayKind::Offscreen}) {
+        Outcome outcome = RunLauncher(folder_.Path(), kind);
         EXPECT_EQ(outcome.exitCode, 0);
         EXPECT_FALSE(outcome.gameStarted);
         EXPECT_NE(outcome.errors.find(NoDirectXText), std::string::npos) << outcome.errors;
     }
 }
 
-TEST_F(LauncherTest, AMissingGameGoesUnnoticed)
+TEST_F(LauncherTest, AGameThatCannotBeStartedIsReportedInABoxAndEndsWithAnError)
 {
-    ASSERT_NE(std::getenv("DISPLAY"), nullptr) << "window tests need a display (ctest runs them under xvfb-run)";
-    Outcome outcome = RunLauncher(folder_.Path(), Display::Real);
-    EXPECT_EQ(outcome.exitCode, 0);
+    Display* display = OpenTestDisplay();
+    ASSERT_NE(display, nullptr) << "window tests need a display (ctest runs them under xvfb-run)";
+    XSetErrorHandler(IgnoreXErrors);
+    // No game beside the launcher.
+    RunningLauncher launcher{StartLauncher(folder_.Path(), DisplayKind::Real)};
+    int status = 0;
+    bool ended = false;
+    Window box = WaitForWindow(display, "Zentari Kollo 2", 0,
+                               [&] { return ended = waitpid(launcher.pid, &status, WNOHANG) == launcher.pid; });
+    ASSERT_NE(box, 0u) << "no message box; the launcher " << (ended ? "ended" : "is still running") << ": "
+                       << ReadText(folder_ / "launcher.err");
+    SendClose(display, box);
+    waitpid(launcher.pid, &status, 0);
+    Outcome outcome = Ended(folder_.Path(), DisplayKind::Real, status);
+    EXPECT_EQ(outcome.exitCode, 1);
+    EXPECT_FALSE(outcome.gameStarted);
+    EXPECT_NE(outcome.errors.find("Zentari Kollo 2 could not be started"), std::string::npos) << outcome.errors;
+    EXPECT_NE(outcome.errors.find((folder_ / "kollo2").string() + ": No such file or directory"), std::string::npos)
+        << outcome.errors;
     EXPECT_EQ(outcome.errors.find(NoDirectXText), std::string::npos) << outcome.errors;
+    XCloseDisplay(display);
 }
 
 TEST(GraphicsProbe, ADriverThatShowsNothingIsNoDisplay)

@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "platform/virtual_keys.h"
 #include "support/expected_states.h"
 #include "widget_test_bench.h"
@@ -19,16 +21,21 @@ void LogButton(Widget& widget) { events.push_back("button " + std::to_string(wid
 void LogFrame(WidgetList&) { events.push_back("frame"); }
 void LogSlider(Widget&) { events.push_back("slider"); }
 
-// What a screen builder does from a button: clear the list that is running and
-// fill it again, with a button right under the pointer.
+// What a screen builder does from a callback: clear the list that is running,
+// fill it again and set the skip flag. The new screen's second widget, a
+// button, lies under the pointer wherever it is.
 void RebuildList(Widget&)
 {
     events.push_back("rebuild");
     rebuiltList->Clear();
+    Widget& background = rebuiltList->AddWidget();
+    background.LoadImages(*rebuildContext, "check_full.int", BlendMode::Opaque, WidgetKind::Picture);
+    background.Place(0, 0, 10, 10, 0.9f, OpaqueWhite);
     Widget& button = rebuiltList->AddWidget();
     button.LoadImages(*rebuildContext, "button.int", BlendMode::Opaque, WidgetKind::Button);
     button.Place(0, 0, 1000, 750, 0.9f, OpaqueWhite);
     button.SetCallback(LogButton);
+    rebuiltList->skip = true;
 }
 void RebuildFromSlider(Widget& knob) { RebuildList(knob); }
 
@@ -173,29 +180,38 @@ TEST_F(WidgetListTest, TabNeedsTwoBoxesAndAFocusedOne)
     EXPECT_FALSE(second.focused);
 }
 
-TEST_F(WidgetListTest, AButtonMayRebuildTheListThatIsRunningIt)
+TEST_F(WidgetListTest, AClickThatRebuildsTheListClicksNothingOnTheNewScreen)
 {
-    AddButton(list, 100, RebuildList);
-    AddButton(list, 200);
-    list.SetFrameCallback(LogFrame);
-    ClickAt(100);
-    // The rest of the update works on the new contents: the new button sits
-    // where the old one was, already passed, so only the next release clicks it.
-    EXPECT_EQ(events, (std::vector<std::string>{"rebuild", "frame"}));
-    ASSERT_EQ(list.widgets.size(), 1u);
-    EXPECT_EQ(list.frameCallback, LogFrame);
-    ClickAt(100);
-    EXPECT_EQ(events.back(), "frame");
-    EXPECT_EQ(events[2], "button 0");
-}
-
-TEST_F(WidgetListTest, ASliderMayRebuildTheListThatIsRunningIt)
-{
-    AddSlider(RebuildFromSlider);
-    Idle();
-    EXPECT_EQ(events, (std::vector<std::string>{"rebuild"}));
-    EXPECT_TRUE(list.sliders.empty());
-    EXPECT_EQ(list.widgets.size(), 1u);
+    struct Case {
+        const char* from;
+        std::function<void()> build;
+    };
+    const Case cases[] = {
+        {"a radio button", [this] { AddRadio(1, 100, false).SetCallback(RebuildList); }},
+        {"the first of two buttons",
+         [this] {
+             AddButton(list, 100, RebuildList);
+             AddButton(list, 200);
+         }},
+        {"a slider", [this] { AddSlider(RebuildFromSlider); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.from);
+        list.Clear();
+        events.clear();
+        c.build();
+        list.SetFrameCallback(LogFrame);
+        // The update stops with the rebuild: the new button under the pointer
+        // is not clicked, not even by the same release, and neither is the
+        // frame callback run.
+        ClickAt(100);
+        EXPECT_EQ(events, (std::vector<std::string>{"rebuild"}));
+        EXPECT_TRUE(list.skip);
+        ClickAt(100); // the skip flag holds for one update
+        EXPECT_EQ(events, (std::vector<std::string>{"rebuild"}));
+        ClickAt(100);
+        EXPECT_EQ(events, (std::vector<std::string>{"rebuild", "button 0", "frame"}));
+    }
 }
 
 TEST_F(WidgetListTest, ClearEmptiesEveryKindButKeepsTheScreenSettings)

@@ -145,3 +145,10 @@ TEST_F(SliderTest, DrawsTheRailThenTheKnob)
     EXPECT_EQ(bench.device.draws[1].state.texture, bench.Picture("knob.tga"));
     EXPECT_FLOAT_EQ(bench.device.draws[1].Vertex<ScreenVertex>(0).x, 693 * 0.8f);
 }
+
+TEST_F(SliderTest, AHiddenKnobHidesItsRailToo)
+{
+    slider.visible = false;
+    slider.Draw(bench.context);
+    EXPECT_TRUE(bench.device.draws.empty());
+}

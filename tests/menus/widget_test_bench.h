@@ -7,7 +7,7 @@
 #include "audio/sound_bank.h"
 #include "menus/widget_context.h"
 #include "platform/recording_device.h"
-#include "support/fake_platform.h"
+#include "platform/scripted_input.h"
 
 namespace kollo2 {
 

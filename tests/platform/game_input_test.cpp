@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "support/fake_platform.h"
+#include "platform/scripted_input.h"
 #include "platform/keyboard.h"
 #include "platform/virtual_keys.h"
 #include "platform/game_input.h"

@@ -45,6 +45,30 @@ TEST_F(WindowTest, GammaRampAtBrightness128HalvesEveryLevel)
     device->SetGammaRamp(IdentityGammaRamp());
 }
 
+TEST_F(WindowTest, ARampSetBetweenTheDrawsOfAFrameKeepsBothDrawsAndAppliesToTheWholePicture)
+{
+    // The options screen sets the ramp in the middle of its frames.
+    GammaRamp half;
+    for (int i = 0; i < 256; ++i)
+        half.red[i] = half.green[i] = half.blue[i] = static_cast<uint16_t>(i * 128);
+    Image image = Frame("gamma_mid_frame", MakeColor(255, 0, 0, 0), [&](GlDevice& d) {
+        UseDiffuseOnly(d);
+        auto left = ScreenQuad(0, 0, 80, 120, MakeColor(255, 200, 40, 0));
+        d.DrawPrimitiveUP(PrimitiveType::TriangleStrip, 2, left.data());
+        // A state change between the draws, as every widget makes, sends the
+        // first one on its way before the ramp changes.
+        d.SetRenderState(RenderState::ZWriteEnable, 0);
+        d.SetGammaRamp(half);
+        auto right = ScreenQuad(80, 0, 160, 120, MakeColor(255, 0, 100, 220));
+        d.DrawPrimitiveUP(PrimitiveType::TriangleStrip, 2, right.data());
+        d.SetRenderState(RenderState::ZWriteEnable, 1);
+    });
+    device->SetGammaRamp(IdentityGammaRamp());
+    auto halved = [](double level) { return level * 128 * 255.0 / 65535.0; };
+    ExpectPixelNear(image, 40, 60, {halved(200), halved(40), 0}, 1.0, "drawn before the ramp was set");
+    ExpectPixelNear(image, 120, 60, {0, halved(100), halved(220)}, 1.0, "drawn after the ramp was set");
+}
+
 TEST_F(WindowTest, AnyRampShapeIsLookedUpPerLevel)
 {
     // Inverted red, squared green, identity blue.

@@ -24,10 +24,22 @@ TEST(StartProgram, ArgumentsArriveExactlyAsGivenWithNoShellBetween)
     EXPECT_FALSE(std::filesystem::exists(trap));
 }
 
-TEST(StartProgram, AProgramThatIsNotThereIsReported)
+TEST(StartProgram, AProgramThatCannotBeStartedIsReportedWithTheReason)
 {
-    EXPECT_FALSE(StartProgram("/nonexistent/kollo2", {}));
-    EXPECT_FALSE(StartProgram("kollo2-no-such-program-on-path", {}));
+    TempFolder folder;
+    const std::filesystem::path notRunnable = folder / "text";
+    WriteText(notRunnable, "not a program\n");
+    struct Case {
+        std::string program;
+        const char* reason;
+    };
+    for (const Case& c : {Case{"/nonexistent/kollo2", "No such file or directory"},
+                          Case{"kollo2-no-such-program-on-path", "No such file or directory"},
+                          Case{notRunnable.string(), "Permission denied"}}) {
+        std::string why;
+        EXPECT_FALSE(StartProgram(c.program, {}, &why)) << c.program;
+        EXPECT_EQ(why, c.reason) << c.program;
+    }
 }
 
 TEST(StartProgram, LeavesNoChildToReap)

@@ -9,7 +9,7 @@
 #include "render/texture_cache.h"
 #include "support/expected_states.h"
 #include "support/studio_test_support.h"
-#include "support/vector_near.h"
+#include "support/vector_expect.h"
 
 using namespace kollo2;
 
@@ -145,7 +145,9 @@ TEST_F(DrawTest, TwoBlendsMixByTheBlendSetting)
 TEST_F(DrawTest, StatesTextureAndLightFollowTheMeshTexture)
 {
     Model recipe = SimpleModel();
-    recipe.textures = {testmodel::Texture{"skin.bmp"}, testmodel::Texture{"other.bmp", studio::FlatShading}};
+    // The height of "other.bmp", 1, lies 8 bytes before the skin table: skin
+    // -4 read as a family would name texture 1.
+    recipe.textures = {testmodel::Texture{"skin.bmp"}, testmodel::Texture{"other.bmp", studio::FlatShading, 64, 1}};
     recipe.skinFamilies = {{0}, {1}};
     AnimatedModel& m = Attach(recipe);
     auto texture = std::make_unique<RecordingTexture>(4, 4, 1);
@@ -177,9 +179,15 @@ TEST_F(DrawTest, StatesTextureAndLightFollowTheMeshTexture)
     EXPECT_EQ(textures_.lastTextureName, "other.bmp");
     EXPECT_EQ(device_.draws[0].Vertex<WorldVertex>(0).color, MakeColor(255, 185, 185, 185)); // flat shading
 
-    m.SetSkin(2); // the family count itself draws the first row
-    Draw();
-    EXPECT_EQ(textures_.lastTextureName, "skin.bmp");
+    // The family count itself and any negative number draw the first row.
+    for (int skin : {2, -1, -4}) {
+        m.skin = skin;
+        textures_.lastTextureName.clear();
+        Draw();
+        EXPECT_EQ(textures_.lastTextureName, "skin.bmp") << "skin " << skin;
+        ASSERT_EQ(device_.draws.size(), 1u) << "skin " << skin;
+        EXPECT_EQ(device_.draws[0].state.texture, nullptr) << "skin " << skin;
+    }
 }
 
 TEST_F(DrawTest, ChromeMeshesDrawNothingButInvisibleModelsTouchNothing)

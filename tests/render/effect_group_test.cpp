@@ -5,6 +5,7 @@
 #include "core/random.h"
 #include "platform/recording_device.h"
 #include "render/effect_catalogue.h"
+#include "support/vector_expect.h"
 
 using namespace kollo2;
 
@@ -135,13 +136,19 @@ TEST(EffectGroup, SpawnWaitsSevenSecondsThenIsReadyForOneFrameThenDone)
     EXPECT_FALSE(group.alive);
 }
 
-TEST(EffectGroup, ExhaustTrailFollowsItsOwnerAndPuffsOnReload)
+TEST(EffectGroup, ExhaustTrailFollowsItsOwnerThroughTheDispatcherAndPuffsOnReload)
 {
     Scene s;
+    const MotionFrame camera;
     EffectGroup trail = CreateExhaustTrail(s.context, {10000, 10000, 10000});
+    ASSERT_EQ(trail.children.size(), 1u);
+    const Vector3 hidden = trail.children[0].sprite.motion.position;
     s.PuffReloaded(true);
-    UpdateExhaustTrail(trail, 0.01f, {100, 50, 100}, s.context);
+    trail.ownerPosition = {100, 50, 100};
+    UpdateEffectGroup(trail, 0.01f, camera, s.context);
     ASSERT_EQ(trail.children.size(), 2u);
+    // The far smoke came along with the owner's first move.
+    ExpectNear(trail.children[0].sprite.motion.position, hidden + Vector3{-9900, -9950, -9900}, 0.05f);
     const SpriteEffect& puff = trail.children[1].sprite;
     EXPECT_EQ(puff.frameNames[0], "soplo.jpg");
     EXPECT_EQ(puff.halfWidthRate, -50.0f);
@@ -149,10 +156,16 @@ TEST(EffectGroup, ExhaustTrailFollowsItsOwnerAndPuffsOnReload)
     const Vector3 before = puff.motion.position;
     EXPECT_NEAR(before.y, 30.0f - 0.01f * 100.0f, 1e-3f); // 20 below, then one step down
     s.PuffReloaded(false);
-    UpdateExhaustTrail(trail, 0.01f, {130, 50, 90}, s.context);
+    trail.ownerPosition = {130, 50, 90};
+    UpdateEffectGroup(trail, 0.01f, camera, s.context);
     ASSERT_EQ(trail.children.size(), 2u);
     EXPECT_NEAR(trail.children[1].sprite.motion.position.x, before.x + 30.0f, 1e-3f);
     EXPECT_NEAR(trail.children[1].sprite.motion.position.z, before.z - 10.0f, 1e-3f);
+    // An owner that stays put leaves its puffs to their own drift.
+    const Vector3 settled = trail.children[1].sprite.motion.position;
+    UpdateEffectGroup(trail, 0.01f, camera, s.context);
+    EXPECT_NEAR(trail.children[1].sprite.motion.position.x, settled.x, 1e-3f);
+    EXPECT_NEAR(trail.children[1].sprite.motion.position.z, settled.z, 1e-3f);
 }
 
 TEST(EffectGroup, FlareWhirlSpiralsOutwardsWhileRising)

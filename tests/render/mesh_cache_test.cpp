@@ -3,11 +3,14 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <filesystem>
 
 #include "platform/message_box.h"
 #include "platform/recording_device.h"
+#include "render/texture_file.h"
+#include "render/xfile_reader.h"
 #include "support/expected_states.h"
-#include "support/vector_near.h"
+#include "support/vector_expect.h"
 
 using namespace kollo2;
 
@@ -74,6 +77,31 @@ TEST(MeshCache, LoadsSubsetTexturesAndSharesOneEntryPerName)
     EXPECT_EQ(cache.Count(), 0);
     AttachMesh(device, cache, first, "frames_and_materials.x");
     EXPECT_EQ(cache.Count(), 1);
+}
+
+TEST(MeshCache, TexturesNamedWithWindowsSeparatorsLoad)
+{
+    RecordingDevice device;
+    MeshCache cache(kRender);
+    XMesh square;
+    AttachMesh(device, cache, square, "windows_texture_path.x");
+    ASSERT_EQ(square.mesh->MaterialCount(), 1u);
+    EXPECT_EQ(square.mesh->textureFiles[0], ".\\\\red_4x2.bmp"); // the name as the file gives it
+    EXPECT_NE(square.mesh->textures[0], nullptr);
+}
+
+TEST(MeshCache, TheConformanceMeshNamesItsTextureWithWindowsSeparators)
+{
+    // The picture is a PNG, which the game does not decode; its path must
+    // still lead to the file beside the mesh.
+    const std::string folder = FIXTURES_DIR "/conformance/x/";
+    XFileData data;
+    std::string error;
+    ASSERT_TRUE(ReadXFile(folder + "test.x", data, error)) << error;
+    ASSERT_FALSE(data.materials.empty());
+    const std::string& name = data.materials[0].textureFile;
+    ASSERT_NE(name.find('\\'), std::string::npos) << name;
+    EXPECT_TRUE(std::filesystem::is_regular_file(folder + ForwardSlashes(name))) << name;
 }
 
 TEST(MeshCache, HoldsFortyEntriesAndStillServesTheFortyFirst)

@@ -5,7 +5,7 @@
 #include "platform/recording_device.h"
 #include "support/expected_states.h"
 #include "support/recorded_calls.h"
-#include "support/vector_near.h"
+#include "support/vector_expect.h"
 
 using namespace kollo2;
 

@@ -157,8 +157,30 @@ TEST(XFileReader, RejectsDamagedFilesWithAMessage)
     longList.Open();
     longList.Word(6);
     longList.Dword(0x40000000); // far more numbers than the file holds
-    struct Case { const char* what; std::vector<uint8_t> bytes; };
+    // Counts far beyond what the rest of the file could hold, which must be
+    // refused before anything is made for them.
+    const std::string triangle = "Mesh { 3; 0;0;0;, 1;0;0;, 0;1;0;; 1; 3;0,1,2;; ";
+    BinaryWriter hugeMaterials("xof 0303bin 0064");
+    hugeMaterials.Name("Mesh");
+    hugeMaterials.Open();
+    hugeMaterials.Integers({3});
+    hugeMaterials.Doubles({0, 0, 0, 1, 0, 0, 0, 1, 0});
+    hugeMaterials.Integers({1, 3, 0, 1, 2});
+    hugeMaterials.Name("MeshMaterialList");
+    hugeMaterials.Open();
+    hugeMaterials.Integers({4000000000u, 1, 0});
+    hugeMaterials.Close();
+    hugeMaterials.Close();
+    const char* const tooLarge = "a count larger than the rest of the file";
+    struct Case { const char* what; std::vector<uint8_t> bytes; const char* error = nullptr; };
     const Case cases[] = {
+        {"huge material count", text(triangle + "MeshMaterialList { 4000000000; 1; 0;; } }"), tooLarge},
+        {"huge material count, binary", hugeMaterials.bytes, tooLarge},
+        {"huge vertex count", text("Mesh { 4294967295; 0;0;0;; }"), tooLarge},
+        {"huge face count", text("Mesh { 3; 0;0;0;, 1;0;0;, 0;1;0;; 4294967295; 3;0,1,2;; }"), tooLarge},
+        {"huge corner count", text("Mesh { 3; 0;0;0;, 1;0;0;, 0;1;0;; 1; 4294967295;0,1,2;; }"), tooLarge},
+        {"huge texture coordinate count", text(triangle + "MeshTextureCoords { 4000000000; 0;0;; } }"), tooLarge},
+        {"huge material index count", text(triangle + "MeshMaterialList { 1; 4000000000; 0;; } }"), tooLarge},
         {"empty", {}},
         {"not an X file", text("")},
         {"unknown format", {'x', 'o', 'f', ' ', '0', '3', '0', '3', 'z', 'z', 'z', ' ', '0', '0', '3', '2'}},
@@ -178,6 +200,9 @@ TEST(XFileReader, RejectsDamagedFilesWithAMessage)
         std::string error;
         EXPECT_FALSE(Read(c.bytes, data, error));
         EXPECT_FALSE(error.empty());
+        if (c.error) {
+            EXPECT_EQ(error, c.error);
+        }
         EXPECT_TRUE(data.positions.empty());
     }
 }

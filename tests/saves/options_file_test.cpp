@@ -67,3 +67,24 @@ TEST(OptionsFile, AShortTextSetsOnlyTheFieldsItHas)
     EXPECT_EQ(options.soundOn, 1);
     EXPECT_EQ(options.screenHeight, 600);
 }
+
+TEST(OptionsFile, ValuesOutsideTheirRangesAreBroughtToTheNearestEnd)
+{
+    struct Case {
+        const char* text; // brightness, hardLevel, soundVolume, soundOn, musicVolume
+        int32_t brightness, hardLevel, soundVolume, musicVolume;
+    };
+    for (const Case& c : {Case{"0\t-1\t0\t1\t-20\t", 100, 0, 50, 50},
+                          Case{"256\t3\t101\t1\t1000\t", 255, 2, 100, 100},
+                          Case{"99\t-2147483648\t49\t1\t51\t", 100, 0, 50, 51},
+                          Case{"100\t2\t50\t1\t100\t", 100, 2, 50, 100}}) {
+        TempFolder folder;
+        ASSERT_TRUE(SavedTextFile::WriteText(folder / "options.dat", c.text));
+        GameOptions options;
+        ReadOptions(folder.Path(), options);
+        EXPECT_EQ(options.brightness, c.brightness) << c.text;
+        EXPECT_EQ(options.hardLevel, c.hardLevel) << c.text;
+        EXPECT_EQ(options.soundVolume, c.soundVolume) << c.text;
+        EXPECT_EQ(options.musicVolume, c.musicVolume) << c.text;
+    }
+}

@@ -84,3 +84,24 @@ TEST(SaveFile, ACountLargerThanTheEntriesStopsAtTheEndOfTheText)
     EXPECT_EQ(game.bonuses[0].id, 3);
     EXPECT_EQ(ParseSave("1\t5\t0\t0\t1\t10000\t-3\t").bonuses.size(), 0u);
 }
+
+TEST(SaveFile, AGameWhoseLevelLivesOrHardLevelAreOutOfRangeIsRefused)
+{
+    struct Case {
+        int32_t level, lives, hardLevel;
+        bool loads;
+    };
+    // The saved level is the one just completed: the next one must exist.
+    for (const Case& c : {Case{1, 1, 0, true}, Case{39, 99, 2, true}, Case{0, 3, 1, false}, Case{-4, 3, 1, false},
+                          Case{40, 3, 1, false}, Case{7, 0, 1, false}, Case{7, -1, 1, false},
+                          Case{7, 100, 1, false}, Case{7, 3, -1, false}, Case{7, 3, 3, false}}) {
+        TempFolder folder;
+        SavedGame game = SampleGame();
+        game.levelNumber = c.level;
+        game.lives = c.lives;
+        game.hardLevel = c.hardLevel;
+        ASSERT_TRUE(WriteSave(folder.Path(), game));
+        EXPECT_EQ(ReadSave(folder.Path()).has_value(), c.loads)
+            << "level " << c.level << " lives " << c.lives << " hard level " << c.hardLevel;
+    }
+}

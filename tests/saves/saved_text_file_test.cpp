@@ -6,6 +6,7 @@
 
 #include "saves/crc32.h"
 #include "saves/saved_text_file.h"
+#include "no_room_to_write.h"
 #include "support/temp_folder.h"
 
 using namespace kollo2;
@@ -111,8 +112,8 @@ TEST(SavedTextFile, WritesAndReadsAFileWithTheGameKey)
 {
     TempFolder folder;
     std::filesystem::path path = folder / "some.dat";
-    SavedTextFile::WriteText(path, "first\ttext\t");
-    SavedTextFile::WriteText(path, "second\t");
+    EXPECT_TRUE(SavedTextFile::WriteText(path, "first\ttext\t"));
+    EXPECT_TRUE(SavedTextFile::WriteText(path, "second\t"));
     EXPECT_EQ(std::filesystem::file_size(path), 12u);
     EXPECT_EQ(SavedTextFile::ReadText(path), std::optional<std::string>("second\t"));
 
@@ -121,11 +122,38 @@ TEST(SavedTextFile, WritesAndReadsAFileWithTheGameKey)
     EXPECT_EQ(why, "cannot open the file");
 }
 
-TEST(SavedTextFile, AFileThatCannotBeCreatedIsSkipped)
+TEST(SavedTextFile, AFileThatCannotBeCreatedIsReported)
 {
     TempFolder folder;
-    SavedTextFile::WriteText(folder / "no-such-folder/some.dat", "text\t");
+    WriteBytes(folder / "a-file", {1, 2, 3});
+    for (const std::filesystem::path& path : {folder / "no-such-folder/some.dat", folder / "a-file/some.dat",
+                                              std::filesystem::path()}) {
+        std::string why;
+        EXPECT_FALSE(SavedTextFile::WriteText(path, "text\t", &why)) << path;
+        EXPECT_FALSE(why.empty()) << path;
+    }
     EXPECT_FALSE(std::filesystem::exists(folder / "no-such-folder"));
+    EXPECT_EQ(ReadBytes(folder / "a-file"), (std::vector<uint8_t>{1, 2, 3}));
     EXPECT_TRUE(SavedTextFile::PathIn({}, "options.dat").empty());
     EXPECT_EQ(SavedTextFile::PathIn(folder.Path(), "options.dat"), folder / "options.dat");
+}
+
+TEST(SavedTextFile, AWriteThatFailsKeepsTheOldFileWholeAndLeavesNothingBehind)
+{
+    TempFolder folder;
+    std::filesystem::path path = folder / "table.dat";
+    ASSERT_TRUE(SavedTextFile::WriteText(path, "the old text\t"));
+    std::vector<uint8_t> before = ReadBytes(path);
+    {
+        NoRoomToWrite full;
+        std::string why;
+        EXPECT_FALSE(SavedTextFile::WriteText(path, "a new and longer text\t", &why));
+        EXPECT_NE(why.find("table.dat"), std::string::npos) << why;
+    }
+    EXPECT_EQ(ReadBytes(path), before);
+    EXPECT_EQ(SavedTextFile::ReadText(path), std::optional<std::string>("the old text\t"));
+    size_t files = 0;
+    for (const auto& entry : std::filesystem::directory_iterator(folder.Path()))
+        files += entry.path() == path ? 0 : 1;
+    EXPECT_EQ(files, 0u) << "a temporary file was left in the folder";
 }

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "no_room_to_write.h"
 #include "saves/saved_text_file.h"
 #include "saves/score_table.h"
 #include "support/temp_folder.h"
@@ -138,4 +139,19 @@ TEST(ScoreTable, AMissingOrDamagedFileGivesAnEmptyTable)
     table.Clear();
     table.Read(folder.Path());
     EXPECT_TRUE(table.Rows().empty());
+}
+
+TEST(ScoreTable, AGameAddedWhenTheFileCannotBeWrittenKeepsTheOldTable)
+{
+    TempFolder folder;
+    ScoreTable table;
+    ASSERT_TRUE(table.Add(folder.Path(), "ann", 1200));
+    {
+        NoRoomToWrite full;
+        EXPECT_FALSE(table.Add(folder.Path(), "bob", 3400));
+    }
+    EXPECT_EQ(Names(table), (std::vector<std::string>{"bob", "ann"})); // still shown this run
+    ScoreTable reread;
+    reread.Read(folder.Path());
+    EXPECT_EQ(Names(reread), (std::vector<std::string>{"ann"}));
 }

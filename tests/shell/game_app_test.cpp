@@ -64,7 +64,7 @@ protected:
     {
         ASSERT_EQ(game.Create(), ResultOk);
         platform.log.clear();
-        platform.device->Reset(); // forget the loading screen's frames
+        platform.Recording()->Reset(); // forget the loading screen's frames
     }
 };
 
@@ -79,10 +79,10 @@ TEST_F(GameAppTest, CreateLoadsLevelOneUnderTheMenuAndGoesFullscreen)
                                 "OpenWindow Zentari Kollo 2 400x300", "StartUp", "CreateDevice 400x300",
                                 "CreateDeviceObjects", "RestoreDeviceObjects(windowed)", "Fullscreen",
                                 "ReleaseVolatileObjects", "ResetDevice 1024x768", "RestoreDeviceObjects"}));
-    EXPECT_EQ(game.LevelNumber, 1);
+    EXPECT_EQ(game.play.LevelNumber, 1);
     EXPECT_EQ(game.GameMode, ModeMenu);
     EXPECT_EQ(game.ScreenId, MainMenu);
-    EXPECT_FALSE(game.GameRunning);
+    EXPECT_FALSE(game.play.GameRunning);
     EXPECT_FALSE(game.Windowed());
     EXPECT_TRUE(game.Ready());
     EXPECT_FLOAT_EQ(game.Scale2DX, 1.024f);
@@ -95,33 +95,64 @@ TEST_F(GameAppTest, LoadLevelIsTheFourHooksInOrderAndAdvancesTheLevel)
     game.LoadLevel();
     EXPECT_EQ(platform.log, (std::vector<std::string>{"DestroyDeviceObjects", "CreateDeviceObjects",
                                                       "ReleaseVolatileObjects", "RestoreDeviceObjects"}));
-    EXPECT_EQ(game.LevelNumber, 2);
+    EXPECT_EQ(game.play.LevelNumber, 2);
     EXPECT_EQ(game.GameMode, ModeMenu); // the caller switches to play
 }
 
 TEST_F(GameAppTest, RestartLevelLoadsTheSameLevelAndPlays)
 {
     CreateAndForget();
-    game.LevelNumber = 7;
+    game.play.LevelNumber = 7;
     game.RestartLevel();
-    EXPECT_EQ(game.LevelNumber, 7);
+    EXPECT_EQ(game.play.LevelNumber, 7);
     EXPECT_EQ(game.GameMode, ModePlay);
     EXPECT_EQ(platform.log.front(), "DestroyDeviceObjects");
-    EXPECT_EQ(game.TimeLeft, 180.0f);
+    EXPECT_EQ(game.play.TimeLeft, 180.0f);
+}
+
+TEST_F(GameAppTest, NewGameClearsTheCountersAndLoadsItsLevelInPlay)
+{
+    CreateAndForget();
+    struct Case {
+        int level, lives;
+    };
+    for (Case c : {Case{1, 5}, Case{12, 2}}) {
+        game.play.LevelNumber = 9; // a game was being played
+        game.play.Score = game.play.ShownScore = 1234.0f;
+        game.play.NextLifeScore = 30000;
+        game.play.Lives = 1;
+        game.play.GameRunning = false;
+        game.ShowMainMenu();
+        platform.log.clear();
+        if (c.level == 1)
+            game.StartNewGame(); // as the main menu calls it
+        else
+            game.StartNewGame(c.level, c.lives);
+        EXPECT_EQ(platform.log, (std::vector<std::string>{"DestroyDeviceObjects", "CreateDeviceObjects",
+                                                          "ReleaseVolatileObjects", "RestoreDeviceObjects"}));
+        EXPECT_EQ(game.play.LevelNumber, c.level);
+        EXPECT_EQ(game.play.Lives, c.lives);
+        EXPECT_EQ(game.play.Score, 0.0f);
+        EXPECT_EQ(game.play.ShownScore, 0.0f);
+        EXPECT_EQ(game.play.NextLifeScore, 10000);
+        EXPECT_TRUE(game.play.GameRunning);
+        EXPECT_EQ(game.GameMode, ModePlay);
+        EXPECT_EQ(game.play.TimeLeft, 180.0f);
+    }
 }
 
 TEST_F(GameAppTest, LevelStartClearsTimersAndStartsTheTitle)
 {
     CreateAndForget();
-    game.GameTimers[GameOverDelay].Start(4.0f, 0.0f);
-    game.LevelCompleteFlag = true;
+    game.play.GameTimers[GameOverDelay].Start(4.0f, 0.0f);
+    game.play.LevelCompleteFlag = true;
     game.LoadLevel();
-    EXPECT_FALSE(game.GameTimers[GameOverDelay].Running());
-    EXPECT_FLOAT_EQ(game.GameTimers[LevelTitle].value, 2.0f);
-    EXPECT_FALSE(game.LevelCompleteFlag);
-    EXPECT_TRUE(game.GameTimers[BonusTick].Running());
-    EXPECT_EQ(game.GameTimers[BonusTick].repeats, Countdown::Endless);
-    EXPECT_FLOAT_EQ(game.GameTimers[EffectTick].period, 0.075f);
+    EXPECT_FALSE(game.play.GameTimers[GameOverDelay].Running());
+    EXPECT_FLOAT_EQ(game.play.GameTimers[LevelTitle].value, 2.0f);
+    EXPECT_FALSE(game.play.LevelCompleteFlag);
+    EXPECT_TRUE(game.play.GameTimers[BonusTick].Running());
+    EXPECT_EQ(game.play.GameTimers[BonusTick].repeats, Countdown::Endless);
+    EXPECT_FLOAT_EQ(game.play.GameTimers[EffectTick].period, 0.075f);
 }
 
 TEST_F(GameAppTest, LostDeviceSkipsFramesAndTheResetRestoresWithoutANewLevel)
@@ -130,14 +161,14 @@ TEST_F(GameAppTest, LostDeviceSkipsFramesAndTheResetRestoresWithoutANewLevel)
     platform.autoAdvance = 16;
     game.HandleMessage({ShellMessageType::FocusLost});
     EXPECT_EQ(game.Frame(), ResultOk);
-    EXPECT_EQ(platform.device->presents, 0);
+    EXPECT_EQ(platform.Recording()->presents, 0);
 
-    platform.device->status = DeviceStatus::NotReset; // back in front
+    platform.Recording()->status = DeviceStatus::NotReset; // back in front
     platform.log.clear();
     EXPECT_EQ(game.Frame(), ResultOk);
     EXPECT_EQ(platform.log, (std::vector<std::string>{"ReleaseVolatileObjects", "ResetDevice 800x600",
                                                       "RestoreDeviceObjects"}));
-    EXPECT_EQ(game.LevelNumber, 1);
+    EXPECT_EQ(game.play.LevelNumber, 1);
     EXPECT_EQ(game.GameMode, ModeMenu);
 }
 
@@ -149,25 +180,25 @@ TEST_F(GameAppTest, AFrameUpdatesDrawsAndPresentsUnlessNoTimePassed)
     platform.autoAdvance = 20;
     EXPECT_EQ(game.Frame(), ResultOk);
     EXPECT_EQ(platform.log, (std::vector<std::string>{"Update", "Draw"}));
-    EXPECT_EQ(platform.device->presents, 1);
+    EXPECT_EQ(platform.Recording()->presents, 1);
     EXPECT_FLOAT_EQ(game.ElapsedTime, 0.04f); // two counter reads of 20 ticks each at 1000 Hz
 }
 
 TEST_F(GameAppTest, DrawClearsBeginsAndSetsTheViewFromTheCamera)
 {
     CreateAndForget();
-    game.Camera.position = {610, 800, 140};
-    game.Camera.TurnToward(game.Camera.secondAxis, {0, 1000, 0});
-    platform.device->Reset();
+    game.play.Camera.position = {610, 800, 140};
+    game.play.Camera.TurnToward(game.play.Camera.secondAxis, {0, 1000, 0});
+    platform.Recording()->Reset();
     game.Draw();
-    const auto& calls = platform.device->calls;
+    const auto& calls = platform.Recording()->calls;
     ASSERT_GE(calls.size(), 3u);
     EXPECT_EQ(calls[0], "Clear 3 0");
     EXPECT_EQ(calls[1], "BeginScene");
     EXPECT_EQ(calls.back(), "EndScene");
-    const MotionFrame& c = game.Camera;
-    EXPECT_EQ(platform.device->state.view, Matrix4::LookAtLH(c.position, c.position + c.firstAxis, c.secondAxis));
-    EXPECT_EQ(platform.device->state.Get(RenderState::ZEnable), 1u);
+    const MotionFrame& c = game.play.Camera;
+    EXPECT_EQ(platform.Recording()->state.view, Matrix4::LookAtLH(c.position, c.position + c.firstAxis, c.secondAxis));
+    EXPECT_EQ(platform.Recording()->state.Get(RenderState::ZEnable), 1u);
 }
 
 TEST_F(GameAppTest, ClosingTheWindowCleansUpThenShutsDownAndEndsRunWithZero)
@@ -185,13 +216,42 @@ TEST_F(GameAppTest, RunPumpsFramesWhileNoMessageWaits)
     CreateAndForget();
     platform.autoAdvance = 10;
     int idle = 0;
-    platform.onIdle = [&idle](FakePlatform& p) {
+    platform.onIdle = [&idle](HeadlessPlatform& p) {
         if (++idle == 3)
             p.messages.push_back({ShellMessageType::Close});
-        return true;
     };
     EXPECT_EQ(game.Run(), 0);
     EXPECT_EQ(std::count(platform.log.begin(), platform.log.end(), "Update"), 2);
+}
+
+// Frames that cost nothing would follow each other at once: paced, a second
+// of the counter holds as many frames as the display shows.
+TEST_F(GameAppTest, RunHoldsFramesToTheDisplaysPaceUnlessPacingIsOff)
+{
+    for (bool paced : {true, false}) {
+        SCOPED_TRACE(paced ? "paced" : "unpaced");
+        FakePlatform platform;
+        HookLoggingGame game{platform};
+        platform.frameInterval = 1.0 / 60;
+        game.SetFramePacing(paced);
+        ASSERT_EQ(game.Create(), ResultOk);
+        platform.log.clear();
+        uint64_t start = platform.HeadlessPlatform::Counter();
+        int idle = 0;
+        platform.onIdle = [&](HeadlessPlatform& p) {
+            // Unpaced, nothing moves the counter: stop after a few frames.
+            if (p.HeadlessPlatform::Counter() >= start + 1000 || ++idle == (paced ? 1000 : 20))
+                p.messages.push_back({ShellMessageType::Close});
+        };
+        EXPECT_EQ(game.Run(), 0);
+        int updates = static_cast<int>(std::count(platform.log.begin(), platform.log.end(), "Update"));
+        if (paced) {
+            EXPECT_NEAR(updates, 60, 1);
+        } else {
+            EXPECT_EQ(platform.waits, 0);
+            EXPECT_EQ(platform.HeadlessPlatform::Counter(), start);
+        }
+    }
 }
 
 TEST_F(GameAppTest, MinimisedShellWaitsInsteadOfRunningFrames)
@@ -201,6 +261,40 @@ TEST_F(GameAppTest, MinimisedShellWaitsInsteadOfRunningFrames)
     EXPECT_FALSE(game.Active());
     game.HandleMessage({ShellMessageType::Size, false});
     EXPECT_TRUE(game.Active());
+}
+
+TEST_F(GameAppTest, WhenFullscreenFailsTheGamePlaysInAWindowOfTheChosenSize)
+{
+    platform.fullscreenFails = true;
+    game.options.screenWidth = 1024;
+    game.options.screenHeight = 768;
+    game.ApplyScreenSize();
+    testing::internal::CaptureStderr();
+    ASSERT_EQ(game.Create(), ResultOk);
+    std::string errors = testing::internal::GetCapturedStderr();
+    EXPECT_EQ(platform.log, (std::vector<std::string>{
+                                "OpenWindow Zentari Kollo 2 400x300", "StartUp", "CreateDevice 400x300",
+                                "CreateDeviceObjects", "RestoreDeviceObjects(windowed)", "Fullscreen",
+                                "ReleaseVolatileObjects", "ResetDevice 1024x768", "Windowed",
+                                "ReleaseVolatileObjects", "ResetDevice 1024x768", "RestoreDeviceObjects(windowed)"}));
+    EXPECT_NE(errors.find("fullscreen"), std::string::npos) << errors;
+    // Everything the restore loads is there, as in fullscreen.
+    EXPECT_TRUE(game.Windowed());
+    EXPECT_TRUE(game.Ready());
+    EXPECT_EQ(game.play.LevelNumber, 1);
+    EXPECT_EQ(game.ScreenId, MainMenu);
+    EXPECT_NE(game.font.texture, nullptr);
+    EXPECT_EQ(game.sounds.BufferCount("click.wav"), SoundBank::BuffersPerSound);
+    EXPECT_FLOAT_EQ(game.Scale2DX, 1.024f);
+
+    // A later reset keeps the window rather than trying fullscreen again.
+    platform.log.clear();
+    platform.Recording()->status = DeviceStatus::NotReset;
+    platform.autoAdvance = 16;
+    EXPECT_EQ(game.Frame(), ResultOk);
+    EXPECT_EQ(platform.log, (std::vector<std::string>{"ReleaseVolatileObjects", "ResetDevice 1024x768",
+                                                      "RestoreDeviceObjects(windowed)"}));
+    EXPECT_TRUE(game.Ready());
 }
 
 TEST(GameAppStart, NoDisplayShowsTheDirect3DErrorAndFails)
@@ -246,10 +340,11 @@ namespace {
 TEST_F(GameAppTest, LevelStartReadsTheLevelFilesAndRestoreLoadsTheAssets)
 {
     CreateAndForget();
-    EXPECT_EQ(game.LevelGrid[0][0], 1); // the border wall of level 1
-    EXPECT_EQ(game.MapCodes, game.LevelGrid);
-    EXPECT_GT(game.catalogue.BlockCatalogue.size(), 0u);
-    EXPECT_FALSE(game.catalogue.FloorModelName.empty());
+    EXPECT_EQ(game.play.LevelGrid[0][0], 1); // the border wall of level 1
+    EXPECT_EQ(game.play.MapCodes[27][27], 99); // the start cell, kept as read
+    EXPECT_EQ(game.play.LevelGrid[27][27], 0); // and free to run on
+    EXPECT_GT(game.play.catalogue.BlockCatalogue.size(), 0u);
+    EXPECT_FALSE(game.play.catalogue.FloorModelName.empty());
     EXPECT_EQ(game.Lights.Count(), 2u); // from lights1.txt
     EXPECT_NE(game.font.texture, nullptr);
     EXPECT_GE(game.textures.sprite.Count(), 124); // the preloaded effect frames

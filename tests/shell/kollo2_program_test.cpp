@@ -3,8 +3,7 @@
 // way a window manager closes it.
 #include <gtest/gtest.h>
 // Xlib after gtest: its macros (None, Bool...) clash with gtest's names.
-#include <X11/Xlib.h>
-#include <X11/Xutil.h>
+#include "support/x11_windows.h"
 #include <X11/keysym.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -14,9 +13,10 @@
 #include <cstdio>
 #include <cstdlib>
 #include <string>
+#include <thread>
+#include <vector>
 
 #include "support/temp_folder.h"
-#include "support/wait_until.h"
 
 using namespace kollo2;
 
@@ -42,7 +42,7 @@ pid_t Start(const std::string& errorFile, bool withDisplay)
 // Ends a game the test could not close, so a failing test never leaves a
 // window behind or keeps ctest waiting.
 struct RunningGame {
-    pid_t pid;
+    pid_t pid = 0;
     ~RunningGame()
     {
         if (pid > 0 && waitpid(pid, nullptr, WNOHANG) == 0) {
@@ -59,91 +59,26 @@ int WaitExit(pid_t pid)
     return WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
 }
 
-// Windows come and go while the tree is walked (the dialog closes as the game
-// opens): asking about one that has just gone is not an error here.
-int IgnoreXErrors(Display*, XErrorEvent*) { return 0; }
-
-// The first window with the title, other than the one excluded (the start
-// dialog and the game share their caption).
-Window FindWindow(Display* display, Window root, const char* title, Window exclude = 0)
+// A key goes down (press) or up (release) and stays so until told otherwise.
+void SendKeyEvent(Display* display, Window window, KeySym key, int type)
 {
-    char* name = nullptr;
-    if (root != exclude && XFetchName(display, root, &name) && name) {
-        bool match = std::string(name) == title;
-        XFree(name);
-        if (match)
-            return root;
-    }
-    Window parent, *children = nullptr;
-    unsigned count = 0;
-    Window found = 0;
-    if (XQueryTree(display, root, &root, &parent, &children, &count)) {
-        for (unsigned i = 0; i < count && !found; ++i)
-            found = FindWindow(display, children[i], title, exclude);
-        if (children)
-            XFree(children);
-    }
-    return found;
-}
-
-// Whether the window is on screen and something has been drawn into it: a
-// window's first frame is never all black (the dialog's picture, the game's
-// loading screen), and until then it reads back as black.
-bool ShowsAFrame(Display* display, Window window)
-{
-    XWindowAttributes attributes{};
-    if (!XGetWindowAttributes(display, window, &attributes) || attributes.map_state != IsViewable)
-        return false;
-    XImage* image = XGetImage(display, window, attributes.width / 2, attributes.height / 2, 1, 1, AllPlanes, ZPixmap);
-    if (!image)
-        return false;
-    bool drawn = (XGetPixel(image, 0, 0) & 0xffffff) != 0;
-    XDestroyImage(image);
-    return drawn;
-}
-
-// The window with the title (other than the excluded one) once it has shown
-// its first frame; 0 if none does in time.
-Window WaitForFrame(Display* display, const char* title, Window exclude = 0)
-{
-    Window window = 0;
-    WaitUntil(
-        [&] {
-            window = FindWindow(display, DefaultRootWindow(display), title, exclude);
-            return window && ShowsAFrame(display, window);
-        },
-        std::chrono::seconds(60));
-    return window && ShowsAFrame(display, window) ? window : 0;
-}
-
-void SendClose(Display* display, Window window)
-{
-    XEvent close{};
-    close.xclient.type = ClientMessage;
-    close.xclient.window = window;
-    close.xclient.message_type = XInternAtom(display, "WM_PROTOCOLS", False);
-    close.xclient.format = 32;
-    close.xclient.data.l[0] = static_cast<long>(XInternAtom(display, "WM_DELETE_WINDOW", False));
-    close.xclient.data.l[1] = CurrentTime;
-    XSendEvent(display, window, False, NoEventMask, &close);
+    XEvent event{};
+    event.xkey.type = type;
+    event.xkey.display = display;
+    event.xkey.window = window;
+    event.xkey.root = DefaultRootWindow(display);
+    event.xkey.time = CurrentTime;
+    event.xkey.x = event.xkey.y = 1;
+    event.xkey.same_screen = True;
+    event.xkey.keycode = XKeysymToKeycode(display, key);
+    XSendEvent(display, window, True, type == KeyPress ? KeyPressMask : KeyReleaseMask, &event);
     XFlush(display);
 }
 
 void SendKey(Display* display, Window window, KeySym key)
 {
-    for (int type : {KeyPress, KeyRelease}) {
-        XEvent event{};
-        event.xkey.type = type;
-        event.xkey.display = display;
-        event.xkey.window = window;
-        event.xkey.root = DefaultRootWindow(display);
-        event.xkey.time = CurrentTime;
-        event.xkey.x = event.xkey.y = 1;
-        event.xkey.same_screen = True;
-        event.xkey.keycode = XKeysymToKeycode(display, key);
-        XSendEvent(display, window, True, type == KeyPress ? KeyPressMask : KeyReleaseMask, &event);
-    }
-    XFlush(display);
+    SendKeyEvent(display, window, key, KeyPress);
+    SendKeyEvent(display, window, key, KeyRelease);
 }
 
 // The start dialog is the small window: 282 by 168 pixels.
@@ -154,44 +89,78 @@ bool IsStartDialog(Display* display, Window window)
            && attributes.height == 168;
 }
 
-TEST(Kollo2Program, PlayInTheStartDialogOpensTheGameWhichRunsUntilItsWindowIsClosed)
-{
-    Display* display = XOpenDisplay(nullptr);
-    ASSERT_NE(display, nullptr) << "window tests need a display (ctest runs them under xvfb-run)";
-    XSetErrorHandler(IgnoreXErrors);
+// kollo2 on the test display, started with its standard error in a folder of
+// the test's own.
+class Kollo2Program : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        display = OpenTestDisplay();
+        ASSERT_NE(display, nullptr) << "window tests need a display (ctest runs them under xvfb-run)";
+        XSetErrorHandler(IgnoreXErrors);
+        game.pid = Start(errors, true);
+        dialog = WaitForFrame(display, "Zentari Kollo 2");
+        ASSERT_NE(dialog, 0u) << "no start dialog on screen: " << ReadText(errors);
+        ASSERT_TRUE(IsStartDialog(display, dialog));
+    }
+
+    void TearDown() override
+    {
+        if (display)
+            XCloseDisplay(display);
+    }
+
+    // PLAY in the start dialog; the game's window once it shows its first frame.
+    void Play()
+    {
+        SendKey(display, dialog, XK_Return); // PLAY is the default button
+        window = WaitForFrame(display, "Zentari Kollo 2", dialog);
+        ASSERT_NE(window, 0u) << "no frame from the game after PLAY: " << ReadText(errors);
+        EXPECT_FALSE(IsStartDialog(display, window));
+    }
+
+    bool StillRunning() const { return waitpid(game.pid, nullptr, WNOHANG) == 0; }
+
+    Display* display = nullptr;
     TempFolder folder;
     const std::string errors = (folder / "kollo2.err").string();
-    pid_t pid = Start(errors, true);
-    RunningGame game{pid};
+    RunningGame game; // after the folder, so that the game has ended before its folder goes
+    Window dialog = 0;
+    Window window = 0;
+};
 
-    Window dialog = WaitForFrame(display, "Zentari Kollo 2");
-    ASSERT_NE(dialog, 0u) << "no start dialog on screen: " << ReadText(errors);
-    EXPECT_TRUE(IsStartDialog(display, dialog));
-    SendKey(display, dialog, XK_Return); // PLAY is the default button
-
-    Window window = WaitForFrame(display, "Zentari Kollo 2", dialog);
-    ASSERT_NE(window, 0u) << "no frame from the game after PLAY: " << ReadText(errors);
-    EXPECT_FALSE(IsStartDialog(display, window));
-    ASSERT_EQ(waitpid(pid, nullptr, WNOHANG), 0) << "kollo2 ended before its window was closed: " << ReadText(errors);
+TEST_F(Kollo2Program, PlayInTheStartDialogOpensTheGameWhichRunsUntilItsWindowIsClosed)
+{
+    ASSERT_NO_FATAL_FAILURE(Play());
+    ASSERT_TRUE(StillRunning()) << "kollo2 ended before its window was closed: " << ReadText(errors);
 
     SendClose(display, window);
-    EXPECT_EQ(WaitExit(pid), 0) << ReadText(errors);
-    XCloseDisplay(display);
+    EXPECT_EQ(WaitExit(game.pid), 0) << ReadText(errors);
 }
 
-TEST(Kollo2Program, ClosingTheStartDialogEndsWithZeroWithoutStartingTheGame)
+TEST_F(Kollo2Program, KeysHeldInTheRunningGameAreTakenAndTheGameEndsCleanly)
 {
-    Display* display = XOpenDisplay(nullptr);
-    ASSERT_NE(display, nullptr) << "window tests need a display (ctest runs them under xvfb-run)";
-    XSetErrorHandler(IgnoreXErrors);
-    TempFolder folder;
-    const std::string errors = (folder / "kollo2.err").string();
-    pid_t pid = Start(errors, true);
-    RunningGame game{pid};
+    ASSERT_NO_FATAL_FAILURE(Play());
 
-    Window dialog = WaitForFrame(display, "Zentari Kollo 2");
-    ASSERT_NE(dialog, 0u) << "no start dialog on screen: " << ReadText(errors);
-    ASSERT_TRUE(IsStartDialog(display, dialog));
+    // Runs and bombs as a player holds them: each set of keys down together
+    // for a while of frames, then up.
+    const std::vector<std::vector<KeySym>> holds = {
+        {XK_Left, XK_space}, {XK_Up}, {XK_Right, XK_Down, XK_space}, {XK_Escape}, {XK_Return, XK_Tab}};
+    for (const std::vector<KeySym>& keys : holds) {
+        for (KeySym key : keys)
+            SendKeyEvent(display, window, key, KeyPress);
+        std::this_thread::sleep_for(std::chrono::milliseconds(400));
+        for (KeySym key : keys)
+            SendKeyEvent(display, window, key, KeyRelease);
+        ASSERT_TRUE(StillRunning()) << "kollo2 ended while keys were held: " << ReadText(errors);
+    }
+
+    SendClose(display, window);
+    EXPECT_EQ(WaitExit(game.pid), 0) << ReadText(errors);
+}
+
+TEST_F(Kollo2Program, ClosingTheStartDialogEndsWithZeroWithoutStartingTheGame)
+{
     SendClose(display, dialog);
 
     // Watch for a game window until the program has ended.
@@ -199,15 +168,14 @@ TEST(Kollo2Program, ClosingTheStartDialogEndsWithZeroWithoutStartingTheGame)
     bool gameWindowSeen = false;
     bool ended = WaitUntil([&] {
         gameWindowSeen |= FindWindow(display, DefaultRootWindow(display), "Zentari Kollo 2", dialog) != 0;
-        return waitpid(pid, &status, WNOHANG) == pid;
+        return waitpid(game.pid, &status, WNOHANG) == game.pid;
     });
     ASSERT_TRUE(ended && WIFEXITED(status)) << "kollo2 did not end after its start dialog was closed";
     EXPECT_EQ(WEXITSTATUS(status), 0) << ReadText(errors);
     EXPECT_FALSE(gameWindowSeen);
-    XCloseDisplay(display);
 }
 
-TEST(Kollo2Program, WithoutADisplayItSaysSoAndEndsCleanly)
+TEST(Kollo2ProgramWithoutADisplay, SaysSoAndEndsCleanly)
 {
     TempFolder folder;
     const std::string errors = (folder / "kollo2.err").string();

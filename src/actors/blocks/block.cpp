@@ -101,13 +101,4 @@ void Block::HurtHeroOnCell()
         world_.HurtHero(10);
 }
 
-float CycleLift(float v)
-{
-    if (v < 1.0f)
-        return v * 40.0f;
-    if (v > 1.0f && v < 2.0f)
-        return (2.0f - v) * 40.0f;
-    return 0.0f;
-}
-
 } // namespace kollo2

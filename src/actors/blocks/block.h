@@ -8,6 +8,7 @@
 
 #include "actors/block_description.h"
 #include "actors/blocks/block_world.h"
+#include "core/cycle_lift.h"
 #include "core/motion_frame.h"
 #include "render/animated_model.h"
 #include "render/sprite_effect.h"
@@ -65,8 +66,7 @@ private:
     BlockWorld& world_;
 };
 
-// Height above rest of a block driven by a 3 s endless countdown with value v:
-// at rest above 2 s, rising to 40 from 2 s to 1 s, falling back to 0 at 0 s.
-float CycleLift(float v);
+// How far spikes rise and slabs slide out in their 3 s cycle (CycleLift).
+inline constexpr float BlockLiftHeight = 40.0f;
 
 } // namespace kollo2

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "render/effect_catalogue.h"
 #include "render/texture_cache.h"
 
 namespace kollo2 {
@@ -10,25 +11,6 @@ namespace kollo2 {
 namespace {
 constexpr float kTurnRate = 2.0f; // radians per second
 constexpr float kFireBallSpeed = 400.0f;
-
-SpriteParams FireBall(const Vector3& at)
-{
-    SpriteParams p;
-    p.position = at;
-    p.halfWidth = p.halfHeight = 10.0f;
-    p.baseName = "fire_ball";
-    p.extension = "tga";
-    p.sourceBlend = Blend::SrcAlpha;
-    p.destinationBlend = Blend::One;
-    p.alphaOp = TextureOp::SelectArg1;
-    p.colorOp = TextureOp::SelectArg1;
-    p.colorRate = {0.0f, 0.0f, 0.0f, 100.0f};
-    p.frameCount = 1;
-    p.frameDuration = 0.05f;
-    p.repeats = 100;
-    p.depth = true;
-    return p;
-}
 } // namespace
 
 float GunFirePeriod(int levelNumber)
@@ -117,7 +99,7 @@ void GunBlock::Fire()
     const Vector3 first = gun.motion.firstAxis;
     BlockWorld& world = World();
     SpriteEffect ball = CreateSprite(world.GetDevice(), world.Textures().sprite,
-                                     FireBall(gun.motion.position + Vector3{first.x, 1.6f, first.z} * 40.0f));
+                                     FireBallParams(gun.motion.position + Vector3{first.x, 1.6f, first.z} * 40.0f));
     ball.motion.TurnToward(ball.motion.firstAxis, ball.motion.position + first);
     ball.motion.flightSpeed = kFireBallSpeed;
     world.AddGunProjectile(ball);

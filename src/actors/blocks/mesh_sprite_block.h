@@ -1,6 +1,7 @@
 #pragma once
 // Kind 1: a mesh with a crossed animated sprite above it (a burning brazier).
-// Never broken. Its sprites appear with the first device restore.
+// Breakable when its description says so. Its sprites appear with the first
+// device restore.
 #include "actors/blocks/block.h"
 #include "actors/blocks/block_sprites.h"
 

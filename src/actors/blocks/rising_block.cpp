@@ -18,7 +18,7 @@ void RisingBlock::Update(float dt)
     for (Countdown& countdown : spikes.countdowns)
         countdown.Tick(dt);
     float v = spikes.countdowns[0].value;
-    spikes.motion.position.y = frame.position.y + CycleLift(v);
+    spikes.motion.position.y = frame.position.y + CycleLift(v, BlockLiftHeight);
     if (v > 0.5f && v < 1.5f)
         HurtHeroOnCell();
 }

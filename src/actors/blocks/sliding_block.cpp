@@ -19,7 +19,7 @@ void SlidingBlock::Update(float dt)
     XMesh& slab = meshes.front();
     for (Countdown& countdown : slab.countdowns)
         countdown.Tick(dt);
-    slab.motion.position = frame.position + slab.motion.secondAxis * CycleLift(slab.countdowns[0].value);
+    slab.motion.position = frame.position + slab.motion.secondAxis * CycleLift(slab.countdowns[0].value, BlockLiftHeight);
 }
 
 } // namespace kollo2

@@ -14,7 +14,7 @@
 #include "actors/blocks/sliding_block.h"
 #include "actors/blocks/slow_floor_block.h"
 #include "fake_block_world.h"
-#include "support/vector_near.h"
+#include "support/vector_expect.h"
 
 using namespace kollo2;
 

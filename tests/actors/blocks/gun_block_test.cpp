@@ -6,7 +6,7 @@
 
 #include "actors/blocks/block_factory.h"
 #include "fake_block_world.h"
-#include "support/vector_near.h"
+#include "support/vector_expect.h"
 
 using namespace kollo2;
 

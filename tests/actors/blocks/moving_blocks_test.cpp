@@ -6,19 +6,9 @@
 
 #include "actors/blocks/block_factory.h"
 #include "fake_block_world.h"
-#include "support/vector_near.h"
+#include "support/vector_expect.h"
 
 using namespace kollo2;
-
-TEST(CycleLift, RestsRisesToFortyAndFallsOverThreeSeconds)
-{
-    const std::vector<std::pair<float, float>> cases = {
-        {3.0f, 0.0f}, {2.5f, 0.0f}, {1.75f, 10.0f}, {1.5f, 20.0f}, {1.25f, 30.0f},
-        {0.75f, 30.0f}, {0.5f, 20.0f}, {0.25f, 10.0f}, {0.0f, 0.0f},
-    };
-    for (const auto& [v, lift] : cases)
-        EXPECT_FLOAT_EQ(CycleLift(v), lift) << "v " << v;
-}
 
 TEST(SlidingBlock, TheSlabShuttlesAlongTheBaseSideAxisAndTheBaseStays)
 {

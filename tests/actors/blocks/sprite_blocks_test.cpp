@@ -5,7 +5,7 @@
 #include "actors/blocks/floor_sprite_block.h"
 #include "fake_block_world.h"
 #include "support/expected_states.h"
-#include "support/vector_near.h"
+#include "support/vector_expect.h"
 
 using namespace kollo2;
 

@@ -1,12 +1,15 @@
 // Contact sheets of the effect sequences, drawn by the game's sprite code
-// facing the play camera over the black of the sky, each at four moments of
-// its life, and of every menu picture drawn as a screen image.
+// facing the play camera, each at four moments of its life: effects that add
+// light over the black of the sky, those blended by their alpha (the blocks'
+// painted sprites and the oil splash) over the floor, as the game shows them;
+// and of every menu picture drawn as a screen image.
 #include "support/content_sheet.h"
 
 #include <filesystem>
 
 #include "support/data_paths.h"
 #include "platform/image_decode.h"
+#include "actors/blocks/block_sprites.h"
 #include "render/effect_catalogue.h"
 #include "render/screen_image.h"
 #include "render/sprite_effect.h"
@@ -19,7 +22,17 @@ const PackedColor Black = MakeColor(255, 0, 0, 0);
 struct NamedEffect {
     std::string label;
     SpriteParams params;
+    bool overFloor = false;
 };
+
+// The blocks' painted look: blended by alpha, colour doubled, alpha four times.
+void Painted(SpriteParams& p)
+{
+    p.sourceBlend = PaintedLook.sourceBlend;
+    p.destinationBlend = PaintedLook.destinationBlend;
+    p.alphaOp = PaintedLook.alphaOp;
+    p.colorOp = PaintedLook.colorOp;
+}
 
 // The game's ready-made effects, then the animated sprites of the blocks as
 // the manifest lists them (pictures with alpha blended over, the others added).
@@ -39,12 +52,16 @@ std::vector<NamedEffect> Effects()
         if (e.kind == "sprite") {
             SpriteParams p = AdditiveSprite(at, 30, e.file, std::stoi(e.words.at(1)), 0.1f, 100);
             p.extension = e.words.at(0);
-            if (p.extension == "tga") {
-                p.destinationBlend = Blend::InvSrcAlpha;
-                p.alphaOp = p.colorOp = TextureOp::Modulate;
-            }
-            effects.push_back({e.file, p});
+            bool painted = p.extension == "tga";
+            if (painted)
+                Painted(p);
+            effects.push_back({e.file, p, painted});
         }
+    // The splash a runner throws up from the oil of the slow floor.
+    SpriteParams splash = AdditiveSprite(at, 50, "oil_spray_000", 6, 0.05f, 1);
+    splash.extension = "tga";
+    Painted(splash);
+    effects.push_back({"oil splash", splash, true});
     return effects;
 }
 
@@ -61,20 +78,26 @@ TEST_F(ContentEffects, EffectSequencesOverTheSky)
     ContactSheet sheet("effects", 4);
     MotionFrame camera;
     camera.position = FieldMiddle + Vector3{540, 800, 0};
+    const Image bareFloor = SceneCell(FieldMiddle, 60, "", [](GlDevice&) {});
     for (const NamedEffect& effect : Effects()) {
         SCOPED_TRACE(effect.label);
         SpriteEffect sprite = CreateSprite(*device, textures.sprite, effect.params);
         float life = std::max(effect.params.frameCount * effect.params.frameDuration, 0.4f);
         for (int k = 0; k < 4; ++k) {
-            Image cell = Cell(Black, effect.label + " " + std::to_string(sprite.currentFrame), [&](GlDevice& d) {
-                UseGameCamera(d, FieldMiddle, 60);
+            auto draw = [&](GlDevice& d) {
                 d.SetRenderState(RenderState::ZEnable, false);
                 d.SetRenderState(RenderState::Lighting, false);
                 textures.lastTextureName.clear(); // the label's glyphs were bound last
                 DrawSpriteFacing(sprite, camera, d, textures.sprite, textures.lastTextureName);
+            };
+            std::string label = effect.label + " " + std::to_string(sprite.currentFrame);
+            Image cell = effect.overFloor ? SceneCell(FieldMiddle, 60, label, draw) : Cell(Black, label, [&](GlDevice& d) {
+                UseGameCamera(d, FieldMiddle, 60);
+                draw(d);
             });
             if (k == 0) {
-                EXPECT_GT(CoveredShare(cell, Black), 0.01) << "the first frame hardly shows";
+                EXPECT_GT(effect.overFloor ? ChangedShare(cell, bareFloor) : CoveredShare(cell, Black), 0.01)
+                    << "the first frame hardly shows";
             }
             sheet.Add(cell);
             UpdateSprite(sprite, life / 4);

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "effects/effect_painter.h"
+#include "effects/oil.h"
 #include "generator.h"
 #include "kit/paint.h"
 
@@ -71,7 +72,10 @@ void BuildEffects(const BuildContext& context)
     // Single pictures.
     WritePicture(PaintEffectFrame({S::Flare, {255, 250, 220}, {255, 150, 60}, 12}, 0.2f, 64), t / "carflr10.jpg");
     WritePicture(PaintEffectFrame({S::Flare, {220, 240, 255}, {80, 140, 255}, 13}, 0.6f, 64), t / "carflr20.jpg");
-    WritePicture(PaintEffectFrame({S::Smoke, {255, 200, 120}, {200, 80, 30}, 14}, 0.3f, 64), t / "soplo.jpg");
+    // The exhaust puff is small and short-lived: a hot, full disc of light.
+    Picture puff = PaintEffectFrame({S::Fireball, {255, 255, 235}, {255, 140, 40}, 14}, 0.5f, 64);
+    PaintGlow(puff, 32, 32, 32, {255, 150, 50}, 2.0f);
+    WritePicture(puff, t / "soplo.jpg");
     Picture fireBall = PaintEffectFrame({S::Fireball, {255, 255, 200}, {255, 100, 20}, 15}, 0.35f, 64);
     for (int y = 0; y < 64; ++y)
         for (int x = 0; x < 64; ++x) {
@@ -81,7 +85,8 @@ void BuildEffects(const BuildContext& context)
     WritePicture(fireBall, t / "fire_ball.tga");
     WritePicture(Blob(0.8f, 0.0f, 16), t / "shade.tga");
     WritePicture(Blob(0.9f, 0.5f, 17), t / "sled1.tga");
-    Sequence(t, "oil_spray_000", 6, {S::Sparks, {60, 50, 40}, {30, 25, 20}, 18}, ".tga", 64);
+    for (int i = 0; i < 6; ++i)
+        WritePicture(PaintOilSplash(i / 5.0f, 64, 18), t / ("oil_spray_000" + std::to_string(i) + ".tga"));
     // Cloud layers under the maze.
     WritePicture(Clouds({60, 110, 220}, {250, 250, 255}, 20), t / "cloud1.jpg");
     WritePicture(Clouds({250, 150, 90}, {255, 230, 200}, 21), t / "cloud2.jpg");
@@ -91,7 +96,8 @@ void BuildEffects(const BuildContext& context)
     Sequence(t, "flame", 8, {S::Fireball, {255, 240, 150}, {240, 80, 10}, 30});          // kind 1, additive
     Sequence(t, "fire", 8, {S::Fireball, {255, 230, 120}, {255, 60, 0}, 31}, ".tga");     // kind 6 hazard flame
     Sequence(t, "pool", 8, {S::Ring, {180, 240, 255}, {40, 120, 230}, 32}, ".tga");       // kind 3 floor
-    Sequence(t, "oil", 4, {S::Smoke, {90, 70, 40}, {40, 30, 20}, 33}, ".tga");            // kind 7 slow floor
+    for (int i = 0; i < 4; ++i) // kind 7 slow floor
+        WritePicture(PaintOilSlick(i / 4.0f, 128, 33), t / ("oil" + std::to_string(i) + ".tga"));
     Sequence(t, "magic", 8, {S::Swirl, {255, 220, 255}, {170, 60, 255}, 34}, ".tga");     // kind 8 cross sprites
 }
 

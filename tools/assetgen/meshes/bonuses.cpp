@@ -90,50 +90,67 @@ void BuildBonuses(const BuildContext& context)
         }
         p.Write(folder, "clock.x");
     }
-    {   // Armour: a knight's shield, about 200 units tall.
+    // The four timed bonuses below lie on the floor at small scales (armour
+    // 0.2, superspeed 1.4, god 0.4, glue 1.1): each is built to come out 40-55
+    // units there, as large as a heart, with a silhouette and colours of its
+    // own, and no taller than 1.5 units as an icon of the bonus column.
+    {   // Armour: a blue knight's shield with a gold rim, about 280 units tall.
         Prop p;
-        int metal = p.AddMaterial("armour1.jpg", Badge({120, 160, 230}, {255, 230, 80}, "A", 318));
-        std::vector<std::pair<float, float>> outline;
-        for (int i = 0; i <= 16; ++i) {
-            float a = kPi * i / 16;
-            outline.emplace_back(std::cos(a) * 80, 40 + std::sin(a) * 40 * 0 + (i == 0 || i == 16 ? 0 : 60));
-        }
-        outline.emplace_back(-80, -20);
-        outline.emplace_back(0, -110);
-        outline.emplace_back(80, -20);
-        Mesh shield = RotatedX(MakePrism(outline, 50), -kPi / 2);
-        shield = WithPlanarUv(shield, {1, 0, 0}, {0, -1, 0}, 1 / 170.0f, 1 / 200.0f, 0.5f, 0.5f);
-        p.Add(Translated(shield, {0, 0, 25}), metal);
+        int face = p.AddMaterial("armour1.jpg", Badge({90, 140, 235}, {255, 230, 80}, "A", 318));
+        int rim = p.AddMaterial("armour1_rim.jpg", Glossy({255, 200, 50}, 323));
+        auto outline = [](float scale) {
+            std::vector<std::pair<float, float>> points;
+            for (int i = 0; i <= 8; ++i) {
+                float a = kPi * i / 8; // a gently rounded top edge
+                points.emplace_back(std::cos(a) * 110 * scale, (100 + std::sin(a) * 20) * scale);
+            }
+            points.emplace_back(-110 * scale, 0);
+            points.emplace_back(-70 * scale, -90 * scale);
+            points.emplace_back(0, -150 * scale);
+            points.emplace_back(70 * scale, -90 * scale);
+            points.emplace_back(110 * scale, 0);
+            return points;
+        };
+        Mesh shield = WithPlanarUv(RotatedX(MakePrism(outline(1.0f), 60), -kPi / 2), {1, 0, 0}, {0, -1, 0},
+                                   1 / 240.0f, 1 / 280.0f, 0.5f, 0.5f);
+        p.Add(Translated(shield, {0, 0, 30}), face);
+        p.Add(Translated(RotatedX(MakePrism(outline(1.12f), 40), -kPi / 2), {0, 6, 20}), rim);
         p.Write(folder, "armour1.x");
     }
-    {   // Superspeed: a lightning bolt, about 35 units tall.
+    {   // Superspeed: a thick yellow lightning bolt inside a red ring, about 37 units.
         Prop p;
-        int bolt = p.AddMaterial("superspeed.jpg", Glossy({255, 230, 40}, 319));
-        Mesh m = RotatedX(MakePrism({{4, 18}, {-7, 0}, {0, 0}, {-5, -18}, {8, 3}, {1, 3}}, 12), -kPi / 2);
-        p.Add(Translated(WithPlanarUv(m, {1, 0, 0}, {0, -1, 0}, 1 / 20.0f, 1 / 40.0f, 0.5f, 0.5f), {0, 0, 6}), bolt);
+        int bolt = p.AddMaterial("superspeed.jpg", Glossy({255, 240, 50}, 319));
+        int ring = p.AddMaterial("superspeed_ring.jpg", Glossy({240, 50, 40}, 324));
+        Mesh m = RotatedX(MakePrism({{4, 17}, {-8, 0}, {0, 0}, {-5, -17}, {9, 3}, {1, 3}}, 20), -kPi / 2);
+        p.Add(Translated(WithPlanarUv(m, {1, 0, 0}, {0, -1, 0}, 1 / 20.0f, 1 / 40.0f, 0.5f, 0.5f), {0, 0, 10}), bolt);
+        p.Add(RotatedX(MakeTorus(15, 4, 24, 8), kPi / 2), ring);
         p.Write(folder, "superspeed.x");
     }
-    {   // God: a golden star under a halo, about 100 units.
+    {   // God: a thick orange-gold star under a white halo, about 130 units. The
+        // halo leans forward so it reads from above and, as an icon, from the front.
         Prop p;
-        int gold = p.AddMaterial("god.jpg", Glossy({255, 215, 60}, 320));
+        int gold = p.AddMaterial("god.jpg", Glossy({255, 175, 30}, 320));
+        int halo = p.AddMaterial("god_halo.jpg", Glossy({255, 255, 225}, 325));
         std::vector<std::pair<float, float>> star;
         for (int i = 0; i < 10; ++i) {
-            float a = kPi / 2 + i * kPi / 5, r = i % 2 ? 16.0f : 40.0f;
+            float a = kPi / 2 + i * kPi / 5, r = i % 2 ? 24.0f : 55.0f;
             star.emplace_back(std::cos(a) * r, std::sin(a) * r);
         }
-        Mesh m = RotatedX(MakePrism(star, 28), -kPi / 2);
-        p.Add(Translated(WithPlanarUv(m, {1, 0, 0}, {0, -1, 0}, 1 / 80.0f, 1 / 80.0f, 0.5f, 0.5f), {0, -8, 14}), gold);
-        p.Add(Translated(MakeTorus(26, 4, 20, 6), {0, 42, 0}), gold);
+        Mesh m = RotatedX(MakePrism(star, 50), -kPi / 2);
+        p.Add(Translated(WithPlanarUv(m, {1, 0, 0}, {0, -1, 0}, 1 / 110.0f, 1 / 110.0f, 0.5f, 0.5f), {0, -10, 25}),
+              gold);
+        p.Add(Translated(RotatedX(MakeTorus(34, 7, 24, 6), 0.6f), {0, 64, 0}), halo);
         p.Write(folder, "god.x");
     }
-    {   // Glue: a squeezed tube with a blue cap, about 40 units.
+    {   // Glue: a fat white tube with a blue cap, standing in a puddle of blue
+        // glue, about 37 units tall and half as wide again at its foot.
         Prop p;
         int tube = p.AddMaterial("glue.jpg", Badge({240, 240, 250}, {40, 90, 220}, "G", 321));
-        int cap = p.AddMaterial("glue_cap.jpg", Glossy({40, 90, 220}, 322));
-        p.Add(Translated(ScaledBy(MakeLathe({{0, 0}, {11, 2}, {12, 20}, {8, 28}, {0, 28}}, 14), {1, 1, 0.7f}),
-                         {0, -18, 0}),
-              tube);
-        p.Add(Translated(MakeCylinder(4.5f, 10, 10), {0, 10, 0}), cap);
+        int glue = p.AddMaterial("glue_cap.jpg", Glossy({40, 90, 220}, 322));
+        p.Add(Translated(MakeLathe({{0, 0}, {16, 2}, {17, 17}, {10, 24}, {0, 24}}, 16), {0, -16, 0}), tube);
+        p.Add(Translated(MakeCylinder(6, 6, 12), {0, 8, 0}), glue);
+        p.Add(Translated(MakeEllipsoid({7, 5, 7}, 12, 6), {0, 16, 0}), glue);
+        p.Add(Translated(MakeEllipsoid({24, 3, 22}, 16, 4), {0, -16, 0}), glue);
         p.Write(folder, "glue.x");
     }
     WriteBomb(folder, "bomba+1.x", 17, {230, 60, 40}, "+1");

@@ -35,61 +35,122 @@ void BuildRoller(const std::filesystem::path& folder)
     WriteStudioModel(rig.Build(), folder, "roller1");
 }
 
-struct FlyerLook {
-    std::string name;
-    Picture hull, trim;
-    float wingSpan;
-    bool twinJets;
-    bool groups; // keeps its dying sequences in a sequence group file
-};
-
-void BuildFlyer(const FlyerLook& look, const std::filesystem::path& folder)
+// The dying sequences both flyers share: the body tips over and drops, the
+// wings (or fins) fold. Flyer 1 keeps them in a sequence group file.
+void AddDyingSequences(Rig& rig, int root, int body, int left, int right, int group)
 {
-    Rig rig(look.name);
-    rig.AddTexture(look.name + "_hull.bmp", look.hull);
-    rig.AddTexture(look.name + "_trim.bmp", look.trim);
-    rig.AddTexture(look.name + "_glass.bmp", ShadedSwatch({120, 230, 255}, 63, 32, 0.0f));
-    int root = rig.AddBone("root", -1, {0, 0, 0});
-    int body = rig.AddBone("body", root, {0, 0, 0});
-    int wingL = rig.AddBone("wing_l", body, {-10, 0, 0});
-    int wingR = rig.AddBone("wing_r", body, {10, 0, 0});
-    rig.AddPart(body, ScaledBy(MakeEllipsoid({1, 1, 1}, 12, 8), {13, 9, 24}), 0);
-    rig.AddPart(body, Translated(MakeEllipsoid({7, 5, 9}, 10, 6), {0, 6, 8}), 2);
-    for (int s : {-1, 1}) {
-        Mesh wing = Translated(MakeRoundedBox({look.wingSpan, 2.5f, 16}, 1.2f, 2), {s * (10 + look.wingSpan / 2), 0, -2});
-        rig.AddPart(s < 0 ? wingL : wingR, wing, 1);
-    }
-    std::vector<V3> nozzles;
-    if (look.twinJets)
-        nozzles = {{-9, -1, -24}, {9, -1, -24}};
-    else
-        nozzles = {{0, -1, -24}, {0, -1, -24}};
-    for (size_t i = 0; i < nozzles.size(); ++i) {
-        if (i == 1 && !look.twinJets)
-            break;
-        rig.AddPart(body, Translated(RotatedX(MakeCone(5, 3.5f, 12, 8), kPi / 2), nozzles[i] + V3{0, 0, 10}), 1);
-    }
-    // Attachments 0 and 1: the jet nozzles, where the exhaust trails start.
-    for (V3 n : nozzles)
-        rig.AddAttachment(body, n);
-
-    auto flap = [&](float frame, float angle, float bob) {
-        return KeyFrame{frame, {{root, 0, 0, 0, {0, bob, 0}}, {wingL, 0, -angle}, {wingR, 0, angle}}};
-    };
-    rig.AddSequence("idle", 8, 9, {flap(0, 0, 0), flap(4, 0.15f, 2), flap(8, 0, 0)});
-    rig.AddSequence("idle1", 8, 9, {flap(0, 0, 0), flap(4, 0.15f, 2), flap(8, 0, 0)});
-    rig.AddSequence("fly", 14, 9, {flap(0, -0.3f, 0), flap(4, 0.35f, 3), flap(8, -0.3f, 0)});
-    int group = look.groups ? 1 : 0;
     rig.AddSequence("dying_begin", 10, 9,
-                    {flap(0, 0, 0), {4, {{body, 0.5f, 0.6f}, {wingL, 0, 0.4f}}}, {8, {{body, 0.2f, -0.6f}}}}, group);
+                    {{0, {}}, {4, {{body, 0.5f, 0.6f}, {left, 0, 0.4f}}}, {8, {{body, 0.2f, -0.6f}}}}, group);
     rig.AddSequence("dying_fall", 10, 9,
                     {{0, {{body, 0.2f, 0, 0}}}, {4, {{body, 0.6f, 0, 1.5f}}}, {8, {{body, 0.2f, 0, 3.1f}}}}, group);
-    KeyFrame down{0, {{root, 0, 0, 0, {0, -4, 0}}, {body, 0, 0.4f}, {wingL, 0, 0.5f}, {wingR, 0, 0.3f}}};
+    KeyFrame down{0, {{root, 0, 0, 0, {0, -4, 0}}, {body, 0, 0.4f}, {left, 0, 0.5f}, {right, 0, 0.3f}}};
     KeyFrame downEnd = down;
     downEnd.frame = 4;
     rig.AddSequence("dying_land", 10, 5, {down, downEnd}, group);
     rig.AddSequence("death", 5, 5, {down, downEnd}, group);
-    WriteStudioModel(rig.Build(), folder, look.name);
+}
+
+// Flyer 1: a green hornet with big yellow eyes, a striped sting and two pairs
+// of pale wings. Hovering it flutters level; flying it dives nose down,
+// beating its wings hard.
+void BuildHornet(const std::filesystem::path& folder)
+{
+    Rig rig("flyer1");
+    int hide = rig.AddTexture("flyer1_hide.bmp", SpottedSwatch({90, 220, 120}, {40, 150, 80}, 61));
+    int sting = rig.AddTexture("flyer1_sting.bmp", StripedSwatch({255, 215, 40}, {30, 30, 30}, 4, 62));
+    int wingSkin = rig.AddTexture("flyer1_wing.bmp", ShadedSwatch({170, 215, 250}, 63, 32, 0.02f));
+    int eye = rig.AddTexture("flyer1_eye.bmp", ShadedSwatch({255, 200, 30}, 66, 32, 0.0f));
+    int root = rig.AddBone("root", -1, {0, 0, 0});
+    int body = rig.AddBone("body", root, {0, 0, 0});
+    int tail = rig.AddBone("tail", body, {0, 0, -8});
+    rig.AddPart(body, Translated(MakeEllipsoid({10, 9, 12}, 10, 6), {0, 0, 2}), hide);
+    rig.AddPart(body, Translated(MakeEllipsoid({9, 8, 8}, 10, 6), {0, 2, 16}), hide);
+    // The sting's stripes ring it: its length lies along the picture's height.
+    rig.AddPart(tail, Translated(RotatedX(MakeEllipsoid({9, 16, 9}, 10, 8), kPi / 2), {0, -1, -22}), sting);
+    rig.AddPart(tail, Translated(RotatedX(MakeCone(3, 0.2f, 9, 8), -kPi / 2), {0, -1, -37}), hide);
+    int wings[2][2];
+    for (int pair = 0; pair < 2; ++pair)
+        for (int side = 0; side < 2; ++side) {
+            float s = side ? 1.0f : -1.0f;
+            float z = pair ? -2.0f : 6.0f, span = pair ? 14.0f : 19.0f;
+            int bone = rig.AddBone(pair ? "back_wing" : "front_wing", body, {s * 7, 7, z});
+            Mesh wing = RotatedY(MakeEllipsoid({span, 1.2f, 6}, 10, 3), s * (pair ? -0.35f : 0.2f));
+            rig.AddPart(bone, Translated(wing, {s * (7 + span), 8, z}), wingSkin);
+            wings[pair][side] = bone;
+        }
+    for (int s : {-1, 1}) {
+        rig.AddPart(body, Translated(MakeEllipsoid({5, 5, 4}, 8, 4), {s * 5.5f, 5, 20}), eye);
+        rig.AddAttachment(body, {s * 4.0f, -1, -26});
+    }
+
+    // Wings beat by rolling about the body's length; the back pair lags.
+    auto pose = [&](float frame, float pitch, float beat, float bob, float tailSwing) {
+        KeyFrame key{frame, {{root, pitch, 0, 0, {0, bob, 0}}, {tail, tailSwing}}};
+        for (int pair = 0; pair < 2; ++pair) {
+            float lift = pair ? -beat : beat;
+            key.motions.push_back({wings[pair][0], 0, -lift});
+            key.motions.push_back({wings[pair][1], 0, lift});
+        }
+        return key;
+    };
+    std::vector<KeyFrame> hover = {pose(0, 0, 0.25f, 0, 0), pose(4, 0, -0.2f, 2.5f, 0.08f), pose(8, 0, 0.25f, 0, 0)};
+    rig.AddSequence("idle", 8, 9, hover);
+    rig.AddSequence("idle1", 8, 9, hover);
+    rig.AddSequence("fly", 16, 9,
+                    {pose(0, -0.4f, 0.8f, 0, -0.25f), pose(4, -0.4f, -0.6f, 3, 0.1f), pose(8, -0.4f, 0.8f, 0, -0.25f)});
+    AddDyingSequences(rig, root, body, wings[0][0], wings[0][1], 1);
+    WriteStudioModel(rig.Build(), folder, "flyer1");
+}
+
+// Flyer 2: a pink saucer with a glass dome, a ring of running lights round
+// its rim and two jet pods at the back. Hovering it sits level with its
+// lights turning; flying it leans into the dive, fins swept back, rocking
+// from side to side through level.
+void BuildSaucer(const std::filesystem::path& folder)
+{
+    Rig rig("flyer2");
+    int hull = rig.AddTexture("flyer2_hull.bmp", StripedSwatch({230, 80, 200}, {255, 255, 255}, 3, 64));
+    int metal = rig.AddTexture("flyer2_metal.bmp", ShadedSwatch({90, 100, 120}, 65));
+    int glass = rig.AddTexture("flyer2_glass.bmp", ShadedSwatch({120, 230, 255}, 63, 32, 0.0f));
+    int lamp = rig.AddTexture("flyer2_lamp.bmp", ShadedSwatch({255, 250, 170}, 67, 32, 0.0f));
+    int root = rig.AddBone("root", -1, {0, 0, 0});
+    int body = rig.AddBone("body", root, {0, 0, 0});
+    int rim = rig.AddBone("rim", body, {0, 0, 0});
+    int finL = rig.AddBone("fin_l", body, {-13, 6, -22});
+    int finR = rig.AddBone("fin_r", body, {13, 6, -22});
+    rig.AddPart(body, MakeLathe({{0, -7}, {14, -6}, {27, -1}, {29, 1}, {22, 5}, {11, 7}, {0, 8}}, 16), hull);
+    rig.AddPart(body, Translated(MakeEllipsoid({10, 9, 11}, 10, 6), {0, 7, 3}), glass);
+    for (int i = 0; i < 8; ++i) {
+        float a = i * kPi / 4;
+        rig.AddPart(rim, Translated(MakeEllipsoid({3, 2.5f, 3}, 6, 3), {std::cos(a) * 27, 1, std::sin(a) * 27}), lamp);
+    }
+    int glow = rig.AddTexture("flyer2_glow.bmp", ShadedSwatch({255, 150, 40}, 68, 32, 0.0f));
+    for (int s : {-1, 1}) {
+        // Jet pods reaching out behind the rim, their nozzles glowing.
+        V3 pod{s * 13.0f, 1, -24};
+        rig.AddPart(body, Translated(RotatedX(MakeCylinder(6, 22, 10), -kPi / 2), pod + V3{0, 0, 8}), metal);
+        rig.AddPart(body, Translated(RotatedX(MakeCone(6, 7.5f, 5, 10), -kPi / 2), pod + V3{0, 0, -14}), metal);
+        rig.AddPart(body, Translated(RotatedX(MakeCylinder(5, 1, 10), -kPi / 2), pod + V3{0, 0, -18.5f}), glow);
+        int fin = s < 0 ? finL : finR;
+        rig.AddPart(fin, Translated(MakeRoundedBox({2.5f, 14, 14}, 1, 1), {s * 13.0f, 12, -22}), hull);
+        // Attachments 0 and 1: the nozzles, where the exhaust trails start.
+        rig.AddAttachment(body, pod + V3{0, 0, -19});
+    }
+
+    // Eight lamps: an eighth of a turn brings the ring back to its look.
+    auto pose = [&](float frame, float pitch, float bank, float bob, float sweep, float lights) {
+        return KeyFrame{frame,
+                        {{root, pitch, bank, 0, {0, bob, 0}}, {rim, 0, 0, lights}, {finL, 0, 0, sweep}, {finR, 0, 0, -sweep}}};
+    };
+    std::vector<KeyFrame> hover = {pose(0, 0, 0, 0, 0, 0), pose(4, 0, 0, 2, 0, kPi / 8), pose(8, 0, 0, 0, 0, kPi / 4)};
+    rig.AddSequence("idle", 8, 9, hover);
+    rig.AddSequence("idle1", 8, 9, hover);
+    rig.AddSequence("fly", 14, 9,
+                    {pose(0, -0.5f, 0, 0, 0.6f, 0), pose(2, -0.5f, 0.3f, 2, 0.6f, kPi / 16),
+                     pose(4, -0.5f, 0, 3, 0.6f, kPi / 8), pose(6, -0.5f, -0.3f, 2, 0.6f, 3 * kPi / 16),
+                     pose(8, -0.5f, 0, 0, 0.6f, kPi / 4)});
+    AddDyingSequences(rig, root, body, finL, finR, 0);
+    WriteStudioModel(rig.Build(), folder, "flyer2");
 }
 
 // The gun: a round turret head with a barrel pointing forward, on its own post.
@@ -115,13 +176,25 @@ void BuildGun(const std::filesystem::path& folder)
         WriteStudioModel(rig.Build(), folder, "gun1");
     }
     {
+        // The post: a hazard-striped foot plate, a bright steel column and a
+        // collar of warning lamps that keeps turning, so a gun reads as a
+        // gun from afar even while it waits.
         Rig rig("gun_post1");
-        rig.AddTexture("gun1_dark.bmp", dark);
-        rig.AddTexture("gun1_metal.bmp", metal);
+        int steel = rig.AddTexture("gun_post1_steel.bmp", ShadedSwatch({175, 185, 200}, 73));
+        int hazard = rig.AddTexture("gun_post1_hazard.bmp", StripedSwatch({255, 205, 30}, {35, 35, 35}, 5, 74));
+        int lampSkin = rig.AddTexture("gun_post1_lamp.bmp", ShadedSwatch({255, 60, 40}, 75, 32, 0.0f));
         int base = rig.AddBone("base", -1, {0, 0, 0});
-        rig.AddPart(base, MakeLathe({{0, -30}, {22, -30}, {20, -22}, {9, -16}, {8, 2}, {12, 6}, {0, 6}}, 12), 0);
-        rig.AddPart(base, Translated(MakeTorus(8.5f, 2, 12, 4), {0, -8, 0}), 1);
-        rig.AddSequence("idle", 5, 1, {{0, {}}});
+        int collar = rig.AddBone("collar", base, {0, -9, 0});
+        rig.AddPart(base, MakeLathe({{0, -30}, {27, -30}, {27, -25}, {20, -22}, {0, -22}}, 8), hazard);
+        rig.AddPart(base, MakeLathe({{0, -22}, {11, -22}, {9, -14}, {8, 0}, {13, 4}, {13, 6}, {0, 6}}, 12), steel);
+        rig.AddPart(collar, Translated(MakeTorus(11, 2.5f, 12, 4), {0, -9, 0}), steel);
+        for (int i = 0; i < 4; ++i) {
+            float a = i * kPi / 2;
+            rig.AddPart(collar, Translated(MakeEllipsoid({3.5f, 3.5f, 3.5f}, 8, 6), {std::cos(a) * 14, -9, std::sin(a) * 14}),
+                        lampSkin);
+        }
+        // Four lamps: a quarter turn brings the collar back to its look.
+        rig.AddSequence("idle", 6, 9, {{0, {}}, {8, {{collar, 0, 0, kPi / 2}}}});
         WriteStudioModel(rig.Build(), folder, "gun_post1");
     }
 }
@@ -130,12 +203,8 @@ void BuildMachines(const BuildContext& context)
 {
     std::filesystem::path folder = context.outDir / "model";
     BuildRoller(folder);
-    BuildFlyer({"flyer1", SpottedSwatch({90, 220, 120}, {40, 150, 80}, 61), ShadedSwatch({250, 230, 80}, 62), 22,
-                false, true},
-               folder);
-    BuildFlyer({"flyer2", StripedSwatch({230, 80, 200}, {255, 255, 255}, 3, 64), ShadedSwatch({80, 90, 110}, 65), 26,
-                true, false},
-               folder);
+    BuildHornet(folder);
+    BuildSaucer(folder);
     BuildGun(folder);
 }
 

@@ -1,4 +1,4 @@
-#include "support/vector_near.h"
+#include "support/vector_expect.h"
 
 #include <gtest/gtest.h>
 
@@ -7,15 +7,12 @@
 
 namespace kollo2 {
 
-namespace {
-std::string Text(const Vector3& v)
+void PrintTo(const Vector3& v, std::ostream* out)
 {
-    std::ostringstream text;
-    text.precision(9); // enough to tell any two floats apart
-    text << "(" << v.x << ", " << v.y << ", " << v.z << ")";
-    return text.str();
+    const auto precision = out->precision(9); // enough to tell any two floats apart
+    *out << "(" << v.x << ", " << v.y << ", " << v.z << ")";
+    out->precision(precision);
 }
-} // namespace
 
 void ExpectNear(const Vector3& actual, const Vector3& expected, float tolerance, const std::string& what,
                 std::source_location caller)
@@ -27,8 +24,8 @@ void ExpectNear(const Vector3& actual, const Vector3& expected, float tolerance,
         std::ostringstream within;
         within << tolerance;
         ADD_FAILURE_AT(caller.file_name(), caller.line())
-            << (what.empty() ? "" : what + ": ") << Text(actual) << " is not within " << within.str() << " of "
-            << Text(expected);
+            << (what.empty() ? "" : what + ": ") << testing::PrintToString(actual) << " is not within "
+            << within.str() << " of " << testing::PrintToString(expected);
     }
 }
 

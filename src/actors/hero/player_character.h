@@ -1,0 +1,55 @@
+#pragma once
+// Kollo, the hero: runs along the lanes of the grid under the arrow keys,
+// lays bombs with the space bar, takes hurt, falls in slow motion when its
+// health runs out, loses a life and comes back guarded.
+#include <string>
+
+#include "actors/hero/hero_world.h"
+#include "render/animated_model.h"
+
+namespace kollo2 {
+
+class PlayerCharacter : public AnimatedModel {
+public:
+    // The roles of the body's countdowns.
+    static constexpr int BombCooldown = 0;
+    static constexpr int Dying = 1;
+    static constexpr int ReturnGuard = 2;
+
+    explicit PlayerCharacter(HeroWorld& world) : world_(world) {}
+
+    // Loads the model and places the hero, fresh and healthy.
+    void Create(Device& device, ModelCache& cache, TextureCache& modelTextures, const std::string& name, float x,
+                float y, float z);
+
+    // Row and column of the cell nearest the position, and the offsets from its centre.
+    void LocateCell();
+    // Puts the hero on a cell's centre as if it had run there.
+    void PutOnCell(int cellRow, int cellCol);
+    void UpdatePlayer(float dt);
+
+    // Monsters and blocks leave it alone while the guard blinks after a return.
+    bool Guarded() const;
+    bool DyingCountdownRunning() const { return countdowns[Dying].value > 0.0f; }
+
+    int row = 0;
+    int col = 0;
+    float offsetX = 0.0f; // x minus the cell centre's x
+    float offsetZ = 0.0f;
+    int health = 100; // below 1 is a fatal hit
+    bool hurt = false; // set by whoever hurts the hero, cleared by its update
+    float runSpeed = 260.0f;
+
+private:
+    void StartFall();
+    void HoldFallenPose();
+    void Control(float dt);
+    void Run(int rowStep, int colStep, float dt);
+    void Animate(bool anyArrow);
+    void TakeHurt();
+    void ReturnToLife();
+
+    HeroWorld& world_;
+};
+
+} // namespace kollo2

@@ -1,0 +1,162 @@
+#include "actors/monsters/monster.h"
+
+#include "render/model_cache.h"
+#include "render/texture_cache.h"
+
+namespace kollo2 {
+
+namespace {
+constexpr float kReach = 70.0f;         // closer than this the monster attacks
+constexpr float kStrikeReach = 90.0f;   // a strike lands only this close
+constexpr float kStrikeWindup = 0.8f;   // strike timer started when an attack begins
+constexpr float kStrikeMoment = 0.5f;   // the blow falls once the timer is below this
+constexpr float kLyingTime = 7.0f;      // a fallen monster lies this long, sinking in the second half
+constexpr float kSinkSpeed = 25.0f;
+constexpr float kReplanPause = 0.1f;
+constexpr float kTurnRate = 7.0f;
+const Vector3 kUpright{0.01f, 1.0f, 0.01f};
+} // namespace
+
+Monster::Monster(MonsterWorld& world, const std::string& modelName, float x, float y, float z) : world_(world)
+{
+    body.Initialise(world.GetDevice(), world.Models(), world.Textures().model, modelName, x, y, z);
+    waypoint = body.motion.position;
+    maxSpeed = speed = 355.0f - static_cast<float>(world.Random(0, 9));
+    moving = true;
+    body.SelectSequence("run2");
+}
+
+void Monster::ResetSpeed() { speed = 230.0f + static_cast<float>(World().Random(0, 19)); }
+
+void Monster::Kill()
+{
+    ClearFlags();
+    dead = true;
+}
+
+void Monster::ClearFlags() { moving = attacking = dead = fallen = idle = false; }
+
+bool Monster::CellIsFree(int cellRow, int cellCol) const
+{
+    return kollo2::CellIsFree(world_.LevelGrid(), cellRow, cellCol);
+}
+
+void Monster::Update(float dt)
+{
+    MotionFrame& m = body.motion;
+    m.previousPosition = m.position;
+    idle = World().LevelCompleteFlag();
+    const Countdown& lying = body.countdowns[1];
+    if (fallen && lying.value < lying.period / 2.0f)
+        m.position.y -= kSinkSpeed * dt;
+    if ((moving || idle) && !dead && !fallen)
+        Walk(dt);
+
+    const AnimatedModel& hero = World().Hero();
+    const Vector3 toHero = hero.motion.position - m.position;
+    const float heroDistanceSquared = Dot(toHero, toHero);
+    if (!dead)
+        ChooseState(heroDistanceSquared);
+    if (attacking)
+        Strike(heroDistanceSquared);
+    if (!dead && !fallen && (World().HeroHealth() < 1 || HeroDying(hero))) {
+        ClearFlags();
+        idle = true;
+    }
+    // One strike per play of "hit1": the next is allowed once it wraps.
+    if (body.countdowns[2].value == 0.0f && body.wrapped)
+        armed = true;
+    Animate();
+    m.TurnToward(m.secondAxis, m.position + kUpright);
+    body.UpdateModel(dt);
+}
+
+void Monster::Walk(float dt)
+{
+    MotionFrame& m = body.motion;
+    replanTimer += dt;
+    LocateCell();
+    const float step = dt * speed;
+    if (HorizontalDistanceSquared(m.position, waypoint) < step * step && pathLength <= 1 &&
+        replanTimer > kReplanPause) {
+        replanTimer = 0.0f;
+        ChooseTarget();
+        // Every search leaves at least two entries, so there is never a second
+        // search toward the hero's own cell.
+        FindPath(goalRow, goalCol);
+    }
+    FollowPath(dt);
+    const Vector3 d = Normalize(waypoint - m.position);
+    if (idle)
+        return;
+    const Vector3 f = m.firstAxis;
+    m.TurnToward(f, m.position + f + (d + Vector3{0.1f, 0.0f, 0.1f} - f) * (dt * kTurnRate) +
+                        Vector3{0.001f, 0.001f, 0.001f});
+    m.position.x += dt * d.x * speed;
+    m.position.z += dt * d.z * speed;
+}
+
+void Monster::ChooseState(float heroDistanceSquared)
+{
+    const bool levelComplete = World().LevelCompleteFlag();
+    const bool heroNear = heroDistanceSquared < kReach * kReach;
+    if (!fallen && !idle && !attacking && pathLength <= 2) {
+        ClearFlags();
+        idle = true;
+        if (!levelComplete && !heroNear) {
+            ClearFlags();
+            moving = true;
+        }
+    }
+    if (!fallen && !levelComplete && !attacking && idle && pathLength > 2) {
+        ClearFlags();
+        moving = true;
+    }
+    if (!fallen && !levelComplete && heroNear) {
+        if (!attacking) {
+            body.countdowns[2].Start(kStrikeWindup, 0);
+            armed = true;
+        }
+        ClearFlags();
+        attacking = true;
+    }
+    if (!fallen && !idle && !levelComplete && !heroNear && !moving) {
+        ClearFlags();
+        moving = true;
+    }
+}
+
+void Monster::Strike(float heroDistanceSquared)
+{
+    MotionFrame& m = body.motion;
+    const AnimatedModel& hero = World().Hero();
+    m.TurnToward(m.firstAxis, hero.motion.position);
+    m.TurnToward(m.secondAxis, m.position + kUpright);
+    if (body.countdowns[2].value < kStrikeMoment && armed && !ReturnGuardHolds(hero) &&
+        heroDistanceSquared < kStrikeReach * kStrikeReach) {
+        armed = false;
+        if (!World().GodActive())
+            World().HurtHero(kickPower);
+    }
+}
+
+void Monster::Animate()
+{
+    if (moving)
+        SelectIfNew(body, "run1");
+    if (attacking)
+        SelectIfNew(body, "hit1");
+    if (dead && body.wrapped) {
+        ClearFlags();
+        fallen = true;
+        body.countdowns[1].Start(kLyingTime, 0);
+    }
+    if (fallen)
+        SelectIfNew(body, "death_back1");
+    if (dead)
+        SelectIfNew(body, "die_back1");
+    if (idle)
+        SelectIfNew(body, "idle1");
+}
+
+} // namespace kollo2

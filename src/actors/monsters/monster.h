@@ -1,0 +1,81 @@
+#pragma once
+// The walking monster: it hunts the hero by breadth-first paths over the grid,
+// each one aiming at its own side of the hero, and strikes when close. The
+// corridor monster derives from it and overrides the three operations.
+#include <array>
+#include <cstdint>
+
+#include "actors/monsters/monster_world.h"
+#include "render/animated_model.h"
+
+namespace kollo2 {
+
+class Monster {
+public:
+    // The path search gives up after this many waves and walks a step toward
+    // its waypoint instead.
+    static constexpr int MaxWaves = 100;
+    // A goal first reached in wave w has mark w + 1 and a path of w + 1
+    // entries; w stays below MaxWaves.
+    static constexpr int MaxPathLength = MaxWaves;
+
+    Monster(MonsterWorld& world, const std::string& modelName, float x, float y, float z);
+    virtual ~Monster() = default;
+    Monster(const Monster&) = delete;
+    Monster& operator=(const Monster&) = delete;
+
+    virtual void Update(float dt);
+    // Called by blasts.
+    virtual void Kill();
+    // Level start and births call it once the catalogue values are set.
+    virtual void ResetSpeed();
+
+    // The goal cell near the hero on the monster's approach side.
+    void ChooseTarget();
+    // A breadth-first path from the monster's cell to the goal, or the
+    // two-entry step toward the waypoint's cell when the goal is out of reach.
+    void FindPath(int goalRow, int goalCol);
+    // Walks the path: snaps onto a reached waypoint and takes the next one.
+    void FollowPath(float dt);
+    void LocateCell();
+    void ClearFlags();
+
+    AnimatedModel body; // countdown 1: lying dead; countdown 2: strike timer
+    int catalogueIndex = 0;
+    int row = 0, col = 0;
+    float offsetX = 0.0f, offsetZ = 0.0f;
+    // 0 unmarked, the start 1, a cell found in wave w gets w + 1.
+    std::array<std::array<uint8_t, GridSize>, GridSize> marks{};
+    // Entry 0 is the goal, the last entry the starting cell.
+    std::array<GridCell, MaxPathLength> path{};
+    int pathLength = 0; // entries still to walk
+    float replanTimer = 1.0f;
+    Vector3 waypoint;
+    int approachSide = 0; // 1..4, from level start
+    int goalRow = 0, goalCol = 0;
+    int kickPower = 20;
+    bool armed = true; // a strike is allowed
+    float speed = 0.0f;
+    float maxSpeed = 0.0f; // the catalogue's; a walking monster keeps it but never uses it
+    int sightRange = 9999; // nothing reads it
+    bool moving = false, attacking = false, dead = false, fallen = false, idle = false;
+
+protected:
+    MonsterWorld& World() { return world_; }
+    bool CellIsFree(int cellRow, int cellCol) const;
+
+private:
+    void Walk(float dt);
+    void ChooseState(float heroDistanceSquared);
+    void Strike(float heroDistanceSquared);
+    void Animate();
+    void TracePathBack(GridCell goal);
+    void FallBackToWaypoint();
+
+    MonsterWorld& world_;
+    // The search's current and next frontier live here, so planning allocates
+    // nothing; wave w reads one and fills the other.
+    std::array<std::array<GridCell, GridSize * GridSize>, 2> frontiers_{};
+};
+
+} // namespace kollo2

@@ -1,0 +1,51 @@
+// Every shipped level starts and plays half a minute with the hero running
+// the lanes and laying bombs, without a fault.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+#include "support/play_game.h"
+
+using namespace kollo2;
+
+class ShippedLevel : public testing::TestWithParam<int> {};
+
+TEST_P(ShippedLevel, StartsAndPlaysThirtySecondsOfBombing)
+{
+    const int arrows[] = {Vk::Left, Vk::Up, Vk::Right, Vk::Down};
+    const int level = GetParam();
+    PlayGame run;
+    ASSERT_TRUE(run.Created());
+    run.StartLevel(level, DATA_DIR);
+    PlayState& play = run.play();
+    ASSERT_EQ(play.LevelNumber, level);
+    ASSERT_FALSE(play.Blocks.empty());
+    ASSERT_FALSE(play.FuelContainers.empty());
+
+    run.Hold(Vk::Space);
+    size_t mostBombs = 0;
+    int cellsEntered = 0;
+    GridCell lastCell{play.Hero->row, play.Hero->col};
+    for (int second = 0; second < 30 && run.game.GameMode == ModePlay; ++second) {
+        run.ReleaseAll();
+        run.Hold(Vk::Space);
+        run.Hold(arrows[second % 4]);
+        for (int frame = 0; frame < 60 && run.game.GameMode == ModePlay; ++frame) {
+            run.Frame();
+            const PlayerCharacter& hero = run.hero();
+            // The hero never stands in a cell that holds a block.
+            ASSERT_TRUE(InsideGrid(hero.row, hero.col));
+            ASSERT_EQ(play.LevelGrid[hero.row][hero.col], 0) << hero.row << "," << hero.col;
+            mostBombs = std::max(mostBombs, play.Bombs.size());
+            if (GridCell{hero.row, hero.col} != lastCell)
+                ++cellsEntered;
+            lastCell = {hero.row, hero.col};
+        }
+    }
+    // One bomb every half second with a two-second fuse: never more than five lie.
+    EXPECT_GE(mostBombs, 1u);
+    EXPECT_LE(mostBombs, 5u);
+    EXPECT_GT(cellsEntered, 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(AllForty, ShippedLevel, testing::Range(1, 41));

@@ -1,0 +1,122 @@
+#pragma once
+// Runs kollo2-headless on a script, as a developer or a test driver would, and
+// keeps its standard output lines, standard error and exit status; and reads
+// single fields out of its JSON lines.
+#include <sys/wait.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <sstream>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "support/temp_folder.h"
+
+struct HeadlessRun {
+    int status = -1;
+    std::vector<std::string> lines; // standard output, line by line
+    std::string errors;
+};
+
+struct HeadlessCall {
+    std::vector<std::string> arguments; // before the script
+    bool scriptOnStandardInput = false;
+    std::filesystem::path folder;       // where it runs; a temporary one when empty
+};
+
+inline std::string ShellQuoted(const std::string& word)
+{
+    std::string quoted = "'";
+    for (char c : word)
+        quoted += c == '\'' ? std::string("'\\''") : std::string(1, c);
+    return quoted + "'";
+}
+
+inline HeadlessRun RunHeadless(const std::string& script, const HeadlessCall& call = {})
+{
+    namespace fs = std::filesystem;
+    kollo2::TempFolder files; // the script and standard error, whatever folder it runs in
+    const fs::path folder = call.folder.empty() ? files.Path() : call.folder;
+    const fs::path scriptPath = files / "script";
+    const fs::path errorPath = files / "errors";
+    kollo2::WriteText(scriptPath, script);
+
+    std::string command = "cd " + ShellQuoted(folder.string()) + " && " + ShellQuoted(TOOLS_DIR "/kollo2-headless");
+    for (const std::string& argument : call.arguments)
+        command += " " + ShellQuoted(argument);
+    command += (call.scriptOnStandardInput ? " < " : " ") + ShellQuoted(scriptPath.string());
+    command += " 2>" + ShellQuoted(errorPath.string());
+
+    HeadlessRun run;
+    std::string output;
+    if (FILE* pipe = popen(command.c_str(), "r")) {
+        char buffer[4096];
+        while (size_t n = std::fread(buffer, 1, sizeof buffer, pipe))
+            output.append(buffer, n);
+        int raw = pclose(pipe);
+        run.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
+    }
+    std::istringstream lines(output);
+    for (std::string line; std::getline(lines, line);)
+        run.lines.push_back(line);
+    run.errors = kollo2::ReadText(errorPath);
+    return run;
+}
+
+inline HeadlessRun RunHeadless(const std::string& script, std::vector<std::string> arguments)
+{
+    HeadlessCall call;
+    call.arguments = std::move(arguments);
+    return RunHeadless(script, call);
+}
+
+// The raw text of a field's value in a JSON line ("3", "\"play\"", "[1,2]",
+// "null"); empty when the line has no such field at its top level.
+inline std::string JsonField(const std::string& line, const std::string& name)
+{
+    std::string key = "\"" + name + "\":";
+    int depth = 0;
+    bool inString = false;
+    for (size_t i = 0; i < line.size(); ++i) {
+        char c = line[i];
+        if (inString) {
+            if (c == '\\')
+                ++i;
+            else if (c == '"')
+                inString = false;
+            continue;
+        }
+        if (depth == 1 && line.compare(i, key.size(), key) == 0) {
+            size_t start = i + key.size(), end = start;
+            int inner = 0;
+            bool quoted = false;
+            for (; end < line.size(); ++end) {
+                char v = line[end];
+                if (quoted) {
+                    if (v == '\\')
+                        ++end;
+                    else if (v == '"')
+                        quoted = false;
+                } else if (v == '"') {
+                    quoted = true;
+                } else if (v == '[' || v == '{') {
+                    ++inner;
+                } else if (v == ']' || v == '}') {
+                    if (inner-- == 0)
+                        break;
+                } else if (v == ',' && inner == 0) {
+                    break;
+                }
+            }
+            return line.substr(start, end - start);
+        }
+        if (c == '"')
+            inString = true;
+        else if (c == '{' || c == '[')
+            ++depth;
+        else if (c == '}' || c == ']')
+            --depth;
+    }
+    return {};
+}

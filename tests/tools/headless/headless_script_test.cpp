@@ -1,0 +1,237 @@
+// kollo2-headless through the built program: the game it starts, the script
+// commands, their errors and exit statuses, and repeatable runs.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <set>
+#include <sstream>
+
+#include "game/level_grid.h"
+#include "platform/virtual_keys.h"
+#include "saves/options_file.h"
+#include "support/data_paths.h"
+#include "support/headless_tool.h"
+#include "support/temp_folder.h"
+
+using namespace kollo2;
+
+namespace {
+// Every number of a JSON array of arrays, in order.
+std::vector<int> Numbers(std::string text)
+{
+    for (char& c : text)
+        if (c == '[' || c == ']' || c == ',')
+            c = ' ';
+    std::istringstream in(text);
+    std::vector<int> numbers;
+    for (int n; in >> n;)
+        numbers.push_back(n);
+    return numbers;
+}
+
+TEST(HeadlessRunner, StartsOnTheMainMenuWithLevelOneLoadedAndPrintsEveryStateField)
+{
+    HeadlessRun run = RunHeadless("state\n");
+    ASSERT_EQ(run.status, 0) << run.errors;
+    ASSERT_EQ(run.lines.size(), 1u);
+    const std::string& state = run.lines[0];
+    for (const char* field :
+         {"frame", "time", "mode", "screen", "level", "lives", "score", "shown_score", "time_left", "game_running",
+          "world_speed", "hero", "bombs", "fuel_left", "monsters", "flyers", "floor_bonuses", "active_bonuses",
+          "blocks", "pending_monsters", "pending_flyers", "monster_quota", "flyer_quota", "keys"})
+        EXPECT_FALSE(JsonField(state, field).empty()) << field << " missing from " << state;
+    EXPECT_EQ(JsonField(state, "frame"), "0");
+    EXPECT_EQ(JsonField(state, "mode"), "\"menu\"");
+    EXPECT_EQ(JsonField(state, "screen"), "\"MainMenu\"");
+    EXPECT_EQ(JsonField(state, "level"), "1");
+    EXPECT_EQ(JsonField(state, "game_running"), "false");
+    EXPECT_EQ(JsonField(state, "time_left"), "180");
+    EXPECT_EQ(JsonField(state, "world_speed"), "1");
+}
+
+TEST(HeadlessRunner, NewGameStartsTheLevelAskedForInPlayWithTheLivesGiven)
+{
+    HeadlessRun run = RunHeadless("new-game 7 3\nstate\ngrid\nnew-game\nstate\n");
+    ASSERT_EQ(run.status, 0) << run.errors;
+    ASSERT_EQ(run.lines.size(), 3u);
+    const std::string& seventh = run.lines[0];
+    EXPECT_EQ(JsonField(seventh, "mode"), "\"play\"");
+    EXPECT_EQ(JsonField(seventh, "screen"), "null");
+    EXPECT_EQ(JsonField(seventh, "level"), "7");
+    EXPECT_EQ(JsonField(seventh, "lives"), "3");
+    EXPECT_EQ(JsonField(seventh, "score"), "0");
+    EXPECT_EQ(JsonField(seventh, "game_running"), "true");
+    EXPECT_EQ(JsonField(run.lines[2], "level"), "1");
+    EXPECT_EQ(JsonField(run.lines[2], "lives"), "5");
+
+    // The grid is level 7's: its walls stand where that map puts them.
+    CellGrid map{};
+    ASSERT_EQ(ReadGrid(DataPath("cfg/map7.txt"), map), GridSize * GridSize);
+    std::vector<int> grid = Numbers(JsonField(run.lines[1], "grid"));
+    ASSERT_EQ(grid.size(), size_t(GridSize * GridSize)) << run.lines[1];
+    int walls = 0;
+    for (int row = 0; row < GridSize; ++row)
+        for (int column = 0; column < GridSize; ++column)
+            if (map[row][column] == 1) {
+                ++walls;
+                EXPECT_EQ(grid[row * GridSize + column], 1) << row << "," << column;
+            }
+    EXPECT_GT(walls, 4 * (GridSize - 1)); // more than the border alone
+}
+
+TEST(HeadlessRunner, RunGoesOnForWholeFramesOfTheStepAndFramesForACount)
+{
+    HeadlessRun run = RunHeadless("run 0.05\nstate\nrun 0.14\nstate\nframes 4\nstate\nrun 0\nstate\n",
+                                  {"--step", "0.02"});
+    ASSERT_EQ(run.status, 0) << run.errors;
+    ASSERT_EQ(run.lines.size(), 4u);
+    EXPECT_EQ(JsonField(run.lines[0], "frame"), "3"); // 0.04 is not yet 0.05
+    EXPECT_EQ(JsonField(run.lines[0], "time"), "0.06");
+    // 0.14 / 0.02 comes out a hair above 7 in floating point: still 7 frames.
+    EXPECT_EQ(JsonField(run.lines[1], "frame"), "10");
+    EXPECT_EQ(JsonField(run.lines[2], "frame"), "14");
+    EXPECT_EQ(JsonField(run.lines[3], "frame"), "14");
+
+    HeadlessRun second = RunHeadless("run 1\nstate\n"); // the default step is a sixtieth
+    ASSERT_EQ(second.status, 0) << second.errors;
+    ASSERT_EQ(second.lines.size(), 1u);
+    EXPECT_EQ(JsonField(second.lines[0], "frame"), "60");
+    EXPECT_EQ(JsonField(second.lines[0], "time"), "1");
+}
+
+TEST(HeadlessRunner, HeldKeysReachTheGameAndStayDownAcrossFramesUntilReleased)
+{
+    HeadlessRun run = RunHeadless("hold left space 65\nframes 3\nstate\n"
+                                  "release left\nstate\n"
+                                  "hold down escape enter tab right up\nrelease\nframes 1\nstate\n");
+    ASSERT_EQ(run.status, 0) << run.errors;
+    ASSERT_EQ(run.lines.size(), 3u);
+    EXPECT_EQ(JsonField(run.lines[0], "keys"), "[32,37,65]"); // space, left, 'A'
+    EXPECT_EQ(JsonField(run.lines[1], "keys"), "[32,65]");
+    EXPECT_EQ(JsonField(run.lines[2], "keys"), "[]");
+
+    HeadlessRun named = RunHeadless("hold down escape enter tab right up 259\nstate\n");
+    ASSERT_EQ(named.lines.size(), 1u) << named.errors;
+    std::string expected = "[" + std::to_string(Vk::Tab) + "," + std::to_string(Vk::Return) + "," +
+                           std::to_string(Vk::Escape) + "," + std::to_string(Vk::Up) + "," +
+                           std::to_string(Vk::Right) + "," + std::to_string(Vk::Down) + ",259]";
+    EXPECT_EQ(JsonField(named.lines[0], "keys"), expected);
+}
+
+TEST(HeadlessRunner, ScriptErrorsStopWithStatusTwoAndTheLineNumber)
+{
+    struct Case {
+        const char* badLine;
+        const char* reason;
+    };
+    const Case cases[] = {
+        {"jump 3", "unknown command 'jump'"},
+        {"run -1", "run takes seconds from 0 to 86400"},
+        {"run soon", "run takes seconds from 0 to 86400"},
+        {"frames 2.5", "frames takes a count from 0 to 100000000"},
+        {"frames", "frames takes 1 argument"},
+        {"hold", "hold takes one key or more"},
+        {"hold banana", "unknown key 'banana'"},
+        {"release 260", "unknown key '260'"},
+        {"new-game 41", "the level is a number from 1 to 40"},
+        {"new-game 1 0", "the lives are a number from 1 up"},
+        {"new-game 1 2 3", "new-game takes 0 to 2 arguments"},
+        {"state now", "state takes no arguments"},
+        {"hero 3 4", "not available yet"},
+        {"bonus god.x 3 4", "not available yet"},
+        {"hero 30 4", "a cell is a row and a column from 0 to 29"},
+        {"bonus god.x 3", "bonus takes 3 arguments"},
+        {"shot frame.png", "shot needs --gl"},
+    };
+    for (const Case& c : cases) {
+        // Comments and blank lines count as lines; what came before the bad line ran.
+        HeadlessRun run = RunHeadless("# warm up\nstate\n\n" + std::string(c.badLine) + "  # the bad one\nstate\n");
+        EXPECT_EQ(run.status, 2) << c.badLine;
+        EXPECT_EQ(run.lines.size(), 1u) << c.badLine;
+        EXPECT_EQ(run.errors.find("line 4: " + std::string(c.reason)), 0u) << c.badLine << ": " << run.errors;
+    }
+}
+
+TEST(HeadlessRunner, AScriptFromStandardInputRunsLikeAFile)
+{
+    HeadlessCall call;
+    call.scriptOnStandardInput = true;
+    HeadlessRun run = RunHeadless("frames 2\nstate\n", call);
+    ASSERT_EQ(run.status, 0) << run.errors;
+    ASSERT_EQ(run.lines.size(), 1u);
+    EXPECT_EQ(JsonField(run.lines[0], "frame"), "2");
+}
+
+TEST(HeadlessRunner, TheSameSeedGivesTheSameStateLinesAndTheSeedMatters)
+{
+    const std::string script = "state\nrun 2.5\nnew-game 3\nrun 1\nstate\nnew-game 9\nstate\n";
+    HeadlessRun first = RunHeadless(script, {"--seed", "12345"});
+    HeadlessRun again = RunHeadless(script, {"--seed", "12345"});
+    ASSERT_EQ(first.status, 0) << first.errors;
+    ASSERT_EQ(first.lines.size(), 3u);
+    EXPECT_EQ(first.lines, again.lines);
+
+    // The music track is drawn from the generator at every level start.
+    std::set<std::string> tracks;
+    for (const char* seed : {"1", "2", "3", "4", "5", "6"}) {
+        HeadlessRun run = RunHeadless("state\n", {"--seed", seed});
+        ASSERT_EQ(run.lines.size(), 1u) << run.errors;
+        tracks.insert(JsonField(run.lines[0], "music_track"));
+    }
+    EXPECT_GT(tracks.size(), 1u) << "every seed chose the same track";
+}
+
+TEST(HeadlessRunner, ThePlayersOwnOptionsAreNeitherReadNorWrittenAndHardHoldsAcrossLevelStarts)
+{
+    TempFolder home;
+    GameOptions players;
+    players.hardLevel = 0;
+    players.screenWidth = 640;
+    players.screenHeight = 480;
+    std::filesystem::path playersFolder = home.Path() / "ZentariKollo2";
+    std::filesystem::create_directories(playersFolder);
+    WriteOptions(playersFolder, players);
+    std::vector<uint8_t> before = ReadBytes(playersFolder / "options.dat");
+    ASSERT_FALSE(before.empty());
+    std::string testHome = getenv("XDG_DATA_HOME") ? getenv("XDG_DATA_HOME") : "";
+    setenv("XDG_DATA_HOME", home.Path().c_str(), 1);
+
+    HeadlessRun plain = RunHeadless("state\n");
+    HeadlessRun master = RunHeadless("state\nnew-game 2\nstate\n", {"--hard", "2"});
+    ASSERT_EQ(plain.lines.size(), 1u) << plain.errors;
+    EXPECT_EQ(JsonField(plain.lines[0], "hard_level"), "1"); // the default, not the player's 0
+    ASSERT_EQ(master.lines.size(), 2u) << master.errors;
+    EXPECT_EQ(JsonField(master.lines[0], "hard_level"), "2");
+    EXPECT_EQ(JsonField(master.lines[1], "hard_level"), "2"); // options are read again at a level start
+    EXPECT_EQ(ReadBytes(playersFolder / "options.dat"), before);
+    if (testHome.empty())
+        unsetenv("XDG_DATA_HOME");
+    else
+        setenv("XDG_DATA_HOME", testHome.c_str(), 1);
+}
+
+TEST(HeadlessRunner, CommandLinesItCannotFollowEndWithStatusTwoAndTheReason)
+{
+    struct Case {
+        std::vector<std::string> arguments;
+        const char* reason;
+    };
+    const Case cases[] = {
+        {{"--step", "0"}, "--step takes seconds above 0 and up to 1"},
+        {{"--hard", "3"}, "--hard takes 0, 1 or 2"},
+        {{"--seed", "-4"}, "--seed takes a whole number"},
+        {{"--speed", "2"}, "unknown option --speed"},
+        {{"--data", "/no/such/folder"}, "no game data folder at /no/such/folder"},
+    };
+    for (const Case& c : cases) {
+        HeadlessRun run = RunHeadless("state\n", c.arguments);
+        EXPECT_EQ(run.status, 2) << c.reason;
+        EXPECT_TRUE(run.lines.empty()) << c.reason;
+        EXPECT_NE(run.errors.find(c.reason), std::string::npos) << run.errors;
+    }
+
+    HeadlessRun explicitData = RunHeadless("state\n", {"--data", DATA_DIR});
+    EXPECT_EQ(explicitData.status, 0) << explicitData.errors;
+    EXPECT_EQ(explicitData.lines.size(), 1u);
+}
+} // namespace
