@@ -6,6 +6,7 @@ void Widget::LoadImages(const WidgetContext& context, const std::string& file, B
                         WidgetKind widgetKind, TextureFilter mip, TextureFilter min, TextureFilter mag)
 {
     images = LoadImageList(context.device, context.textures.interface, file, widgetKind);
+    imageList = file;
     blend = blendMode;
     kind = widgetKind;
     mipFilter = mip;

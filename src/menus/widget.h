@@ -24,6 +24,7 @@ public:
     int32_t x = 0, y = 0, width = 0, height = 0;
     float depth = 0.0f; // vertex z; depth testing is off, so drawing order decides
     ImageLists images;
+    std::string imageList; // the ".int" file the images came from
     std::string currentImage; // empty: nothing to draw
     uint32_t frameIndex = 0;
     bool visible = true;

@@ -33,15 +33,21 @@ void TextBox::Update(const WidgetContext& context, float mouseX, float mouseY, f
         TakeKeys(context);
 }
 
+bool TextBox::Type(const WidgetContext& context, const std::string& characters)
+{
+    if (TextWidth(context.font, text, TextGlyphSize) >= width - 2.0f * sideMargin)
+        return false;
+    for (char c : characters)
+        if (text.size() < MaxLength)
+            text += c;
+    return true;
+}
+
 void TextBox::TakeKeys(const WidgetContext& context)
 {
-    if (TextWidth(context.font, text, TextGlyphSize) < width - 2.0f * sideMargin) {
-        for (char c : TypedCharacters(context.input)) {
-            if (text.size() < MaxLength)
-                text += c;
-            keyCountdown = KeyRepeat;
-        }
-    }
+    const std::string typed = TypedCharacters(context.input);
+    if (!typed.empty() && Type(context, typed))
+        keyCountdown = KeyRepeat;
     if (context.input.KeyDown(Vk::Back) && !text.empty()) {
         text.pop_back();
         keyCountdown = KeyRepeat;

@@ -26,6 +26,9 @@ public:
     void Update(const WidgetContext& context, float mouseX, float mouseY, float elapsed, bool released);
     void Draw(const WidgetContext& context) const;
     const char* Text() const { return text.c_str(); }
+    // Appends the characters while the text is narrower than the frame less
+    // its margins; false when it is already that wide.
+    bool Type(const WidgetContext& context, const std::string& characters);
 
 private:
     void TakeKeys(const WidgetContext& context);

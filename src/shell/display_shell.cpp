@@ -153,6 +153,10 @@ bool DisplayShell::NextMessage(ShellMessage& message)
 int DisplayShell::Run()
 {
     while (!quit_) {
+        if (closeRequested_) {
+            HandleMessage({ShellMessageType::Close});
+            continue;
+        }
         ShellMessage message;
         if (NextMessage(message)) {
             HandleMessage(message);

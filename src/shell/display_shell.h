@@ -33,6 +33,9 @@ public:
     // Pumps messages and runs frames until the window is closed; the exit code.
     int Run();
     virtual ResultCode HandleMessage(const ShellMessage& message);
+    // Closes as the window's close button does, once the frame in progress
+    // has ended: the clean-up must not pull the device from under it.
+    void RequestClose() { closeRequested_ = true; }
 
     ResultCode ToggleFullscreen();
     // Shows the error box for a kind and returns the kind; a fatal box closes the window.
@@ -91,6 +94,7 @@ private:
     bool ready_ = false;
     bool windowOpen_ = false;
     bool quit_ = false;
+    bool closeRequested_ = false;
     int quitCode_ = 0;
 };
 

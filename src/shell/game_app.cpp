@@ -143,6 +143,7 @@ ResultCode GameApp::RestoreDeviceObjects()
     PreloadSpriteTextures(*device(), textures.sprite);
     ReleaseMeshCache(meshes);
     play.ReloadLevelMeshes();
+    menus.ReloadBonusModels();
     RegisterModelTextures(models, *device(), textures.model);
     ShowLoading(0.5f);
     InitCloudLayer();
@@ -150,7 +151,7 @@ ResultCode GameApp::RestoreDeviceObjects()
     LoadGlyphWidths(font, "font_size.dat");
     play.GameTimers[BonusTick].Start(1.0f, Countdown::Endless);
     play.GameTimers[EffectTick].Start(0.075f, Countdown::Endless);
-    MakeMenuWidgets();
+    menus.ResetWidgets();
     ShowLoading(0.7f);
     play.GameTimers[MusicCheck].Start(2.0f, 0.0f);
     LoadSounds();
@@ -182,7 +183,7 @@ ResultCode GameApp::Update()
         play.PlayUpdate(ElapsedTime);
     // Also when play has just opened a menu in this frame.
     if (GameMode == ModeMenu)
-        MenuUpdate();
+        menus.MenuUpdate();
     return ResultOk;
 }
 
@@ -198,7 +199,7 @@ ResultCode GameApp::Draw()
     if (GameMode == ModePlay)
         DrawPlayScene();
     if (GameMode == ModeMenu)
-        MenuDraw();
+        menus.MenuDraw();
     d.EndScene();
     return ResultOk;
 }
@@ -214,6 +215,7 @@ ResultCode GameApp::DestroyDeviceObjects()
     ReleaseMeshCache(meshes);
     sounds.StopAllSounds();
     sounds.ReleaseSounds();
+    menus.ReleaseResources();
     ReleaseFont(font);
     return ResultOk;
 }
@@ -257,34 +259,10 @@ void GameApp::StartNewGame(int level, int lives)
     GameMode = ModePlay;
 }
 
-void GameApp::StartNextLevel()
-{
-    play.GameRunning = true;
-    LoadLevel();
-    GameMode = ModePlay;
-}
-
-void GameApp::ContinueGame()
-{
-    ScreenId = 0;
-    GameMode = ModePlay;
-}
-
 void GameApp::ReadMouse()
 {
     input.ReadMouse(mouse);
     UpdateButtonEdges(buttonEdges, mouse);
 }
-
-void GameApp::OpenScreen(int screen)
-{
-    GameMode = ModeMenu;
-    ScreenId = screen;
-}
-
-void GameApp::ShowMainMenu() { OpenScreen(MainMenu); }
-void GameApp::ShowLevelComplete() { OpenScreen(LevelComplete); }
-void GameApp::ShowGameOver() { OpenScreen(GameOver); }
-void GameApp::ShowYouWin() { OpenScreen(YouWin); }
 
 } // namespace kollo2

@@ -5,9 +5,12 @@
 
 #include "audio/music_player.h"
 #include "audio/sound_bank.h"
+#include "core/game_mode.h"
 #include "game/play_host.h"
 #include "game/play_state.h"
+#include "menus/menu_frame.h"
 #include "saves/game_options.h"
+#include "saves/save_file.h"
 #include "platform/audio_mixer.h"
 #include "platform/audio_output.h"
 #include "render/bitmap_font.h"
@@ -21,11 +24,7 @@
 
 namespace kollo2 {
 
-enum GameModeValue { ModePlay = 0, ModeMenu = 1 };
-
-enum MenuScreenId { MainMenu = 1, LevelComplete = 29, GameOver = 30, YouWin = 31 };
-
-class GameApp : public DisplayShell, public PlayHost {
+class GameApp : public DisplayShell, public PlayHost, public MenuGame {
 public:
     explicit GameApp(ShellPlatform& platform);
 
@@ -46,17 +45,26 @@ public:
     void RestartLevel() override;
     // A new game: score and active bonuses cleared, lives given, then the
     // level-start cycle for level, in play. The menus start at 1 with 5 lives.
-    void StartNewGame(int level = 1, int lives = 5);
-    // Game actions of the menus: the level after the one completed, in play;
-    // back to the level in progress.
-    void StartNextLevel();
-    void ContinueGame();
+    void StartNewGame(int level = 1, int lives = 5) override;
 
-    // The screens play opens. Each switches to menu mode on its screen.
+    // The screens play opens. Each switches to menu mode on its screen
+    // (game_app_menu_actions.cpp).
     void ShowMainMenu() override;
     void ShowLevelComplete() override;
     void ShowGameOver() override;
     void ShowYouWin() override;
+
+    // The menus' view of the game and the game actions of their buttons
+    // (game_app_menu_actions.cpp).
+    MenuGameState MenuState() override;
+    void ContinueGame() override;
+    void LoadGame() override;
+    void SaveGame() override;
+    void StartNextLevel() override;
+    // Ends the game as closing the window does, after this frame: the program
+    // cleans up and ends with status 0.
+    void QuitGame() override;
+    void AddScore() override;
 
     // Sets the fullscreen resolution from the options before Create.
     void ApplyScreenSize();
@@ -112,6 +120,8 @@ public:
     // grids, every object list and the play rules. Declared last: its
     // objects use the stores above.
     PlayState play{*this};
+    // The menu screens; they act on the game through the actions above.
+    MenuFrame menus{*this};
 
 private:
     // Switches a windowed shell to fullscreen; when the display refuses,
@@ -124,15 +134,13 @@ private:
     void ShowLoading(float progress);
     void LoadSounds();
 
-    // Steps that belong to the game's later pieces (play scene, menus); each
-    // is empty until its piece lands.
+    // A saved game keeps the running timed bonuses.
+    std::vector<SavedBonus> ActiveBonusesToSave() const;
+    void RestoreActiveBonuses(const std::vector<SavedBonus>& saved);
+
+    // Steps that belong to the play scene; empty until it lands.
     void InitCloudLayer() {}
-    void MakeMenuWidgets() {}
-    void MenuUpdate() {}
     void DrawPlayScene() {}
-    void MenuDraw() {}
-    // Switches to menu mode on a screen.
-    void OpenScreen(int screen);
 
     bool playingInWindow_ = false; // the display refused fullscreen
 };

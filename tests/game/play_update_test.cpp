@@ -60,9 +60,8 @@ TEST_F(PlayUpdateTest, TheLastContainerEndsTheLevelFourSecondsLaterWithTheClockS
     struct Case {
         int level;
         int screen;
-        bool running; // the game goes on to the next level
     };
-    for (Case c : {Case{39, LevelComplete, true}, Case{40, YouWin, false}}) {
+    for (Case c : {Case{39, LevelComplete}, Case{40, YouWin}}) {
         PlayGame game;
         game.StartLevel(c.level);
         game.Hold(Vk::Right); // the container lies one cell right of the start
@@ -77,7 +76,9 @@ TEST_F(PlayUpdateTest, TheLastContainerEndsTheLevelFourSecondsLaterWithTheClockS
         game.Run(0.15f);
         EXPECT_EQ(game.game.GameMode, ModeMenu) << c.level;
         EXPECT_EQ(game.game.ScreenId, c.screen) << c.level;
-        EXPECT_EQ(game.play().GameRunning, c.running) << c.level;
+        // Continuing from the level-complete screen starts the next level;
+        // the level itself cannot be taken up again.
+        EXPECT_FALSE(game.play().GameRunning) << c.level;
     }
 }
 

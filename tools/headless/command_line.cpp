@@ -6,7 +6,7 @@
 namespace kollo2 {
 
 const char* const RunnerUsage =
-    "usage: kollo2-headless [--data DIR] [--seed N] [--step SECONDS] [--hard 0|1|2] [--gl] [SCRIPT]";
+    "usage: kollo2-headless [--data DIR] [--seed N] [--step SECONDS] [--hard 0|1|2] [--gl] [--player-files] [SCRIPT]";
 
 namespace {
 template <typename Number>
@@ -52,6 +52,8 @@ bool ParseCommandLine(int argc, const char* const* argv, RunnerSettings& setting
             settings.hardLevel = hard;
         } else if (word == "--gl") {
             settings.gl = true;
+        } else if (word == "--player-files") {
+            settings.playerFiles = true;
         } else if (word.starts_with("-")) {
             error = "unknown option " + std::string(word);
             return false;
@@ -61,6 +63,10 @@ bool ParseCommandLine(int argc, const char* const* argv, RunnerSettings& setting
         } else {
             settings.script = word;
         }
+    }
+    if (settings.playerFiles && settings.hardLevel) {
+        error = "--hard would change the player's options: with --player-files their own hard level holds";
+        return false;
     }
     return true;
 }

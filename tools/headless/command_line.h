@@ -1,5 +1,5 @@
 #pragma once
-// kollo2-headless [--data DIR] [--seed N] [--step SECONDS] [--hard 0|1|2] [--gl] [SCRIPT]
+// kollo2-headless [--data DIR] [--seed N] [--step SECONDS] [--hard 0|1|2] [--gl] [--player-files] [SCRIPT]
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -12,6 +12,7 @@ struct RunnerSettings {
     double step = 1.0 / 60.0;      // the frame time, seconds
     std::optional<int> hardLevel;  // none: the options' own
     bool gl = false;               // draw through OpenGL into a window instead of recording
+    bool playerFiles = false;      // the player's own saved files instead of a private folder
     std::string script;            // empty: standard input
 };
 

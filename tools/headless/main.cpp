@@ -48,7 +48,9 @@ int main(int argc, char** argv)
     std::istream& script = settings.script.empty() ? std::cin : scriptFile;
 
     PrivateUserFolder userFolder;
-    if (!userFolder.Create(settings.hardLevel, error) || !EnterGameDataFolder(settings.dataFolder, error))
+    if (!settings.playerFiles && !userFolder.Create(settings.hardLevel, error))
+        return Refuse(error);
+    if (!EnterGameDataFolder(settings.dataFolder, error))
         return Refuse(error);
 
     SetMessageBoxesShown(false); // nobody is there to close them

@@ -108,6 +108,29 @@ bool ParseRun(const std::vector<std::string_view>& words, ScriptCommand& command
     return true;
 }
 
+bool ParseClick(const std::vector<std::string_view>& words, ScriptCommand& command, std::string& error)
+{
+    long x = 0, y = 0;
+    if (!ArgumentCount(words, 2, 2, error))
+        return false;
+    if (!ParseInteger(words[1], 0, 1000, x) || !ParseInteger(words[2], 0, 750, y)) {
+        error = "a click is at x 0 to 1000 and y 0 to 750";
+        return false;
+    }
+    command.x = static_cast<int>(x);
+    command.y = static_cast<int>(y);
+    return true;
+}
+
+// Typing keeps the spaces between the words.
+std::string JoinedArguments(const std::vector<std::string_view>& words)
+{
+    std::string text;
+    for (size_t i = 1; i < words.size(); ++i)
+        text.append(i > 1 ? " " : "").append(words[i]);
+    return text;
+}
+
 bool ParseFrames(const std::vector<std::string_view>& words, ScriptCommand& command, std::string& error)
 {
     if (!ArgumentCount(words, 1, 1, error))
@@ -185,9 +208,29 @@ bool ParseScriptLine(std::string_view line, ScriptCommand& command, std::string&
         command.model = words[1];
         return true;
     }
-    if (name == "state" || name == "grid") {
-        command.kind = name == "state" ? Kind::State : Kind::Grid;
+    if (name == "state" || name == "grid" || name == "widgets") {
+        command.kind = name == "state" ? Kind::State : name == "grid" ? Kind::Grid : Kind::Widgets;
         return ArgumentCount(words, 0, 0, error);
+    }
+    if (name == "click") {
+        command.kind = Kind::Click;
+        return ParseClick(words, command, error);
+    }
+    if (name == "press") {
+        command.kind = Kind::Press;
+        if (!ArgumentCount(words, 1, 1, error))
+            return false;
+        command.text = words[1];
+        return true;
+    }
+    if (name == "type") {
+        command.kind = Kind::Type;
+        if (words.size() == 1) {
+            error = "type takes the characters to type";
+            return false;
+        }
+        command.text = JoinedArguments(words);
+        return true;
     }
     if (name == "shot") {
         command.kind = Kind::Shot;

@@ -8,7 +8,7 @@
 namespace kollo2 {
 
 struct ScriptCommand {
-    enum class Kind { Nothing, NewGame, Hold, Release, Run, Frames, Hero, Bonus, State, Grid, Shot };
+    enum class Kind { Nothing, NewGame, Hold, Release, Run, Frames, Hero, Bonus, State, Grid, Shot, Click, Press, Type, Widgets };
     Kind kind = Kind::Nothing;
     int level = 1;
     int lives = 5;
@@ -17,8 +17,11 @@ struct ScriptCommand {
     long frames = 0;
     int row = 0;
     int column = 0;
+    int x = 0; // a click's point in the menus' 1000 by 750 units
+    int y = 0;
     std::string model;
     std::string file;
+    std::string text; // press: an image list; type: the characters
 };
 
 // Kind Nothing for a blank or comment line; false with the reason for a line

@@ -86,6 +86,14 @@ bool ScriptRunner::Execute(const ScriptCommand& command, std::string& error)
     case Kind::State: out_ << StateLine(game_, Clock()) << std::endl; return true;
     case Kind::Grid: out_ << GridLine(game_) << std::endl; return true;
     case Kind::Shot: return WriteShot(command.file, error);
+    case Kind::Click: game_.menus.ClickAt(command.x, command.y); return true;
+    case Kind::Press:
+        if (game_.GameMode == ModeMenu && game_.menus.Press(command.text))
+            return true;
+        error = "no visible widget '" + command.text + "' on the screen";
+        return false;
+    case Kind::Type: game_.menus.Type(command.text); return true;
+    case Kind::Widgets: out_ << WidgetsLine(game_.menus.ListWidgets()) << std::endl; return true;
     }
     return true;
 }

@@ -103,4 +103,16 @@ std::string GridLine(const GameApp& game)
     return out.Text();
 }
 
+std::string WidgetsLine(const std::vector<ListedWidget>& widgets)
+{
+    JsonLine out;
+    out.Name("widgets").BeginArray();
+    for (const ListedWidget& widget : widgets) {
+        out.BeginObject().Field("kind", widget.kind).Field("name", widget.name);
+        out.Field("x", widget.x).Field("y", widget.y).Field("width", widget.width).Field("height", widget.height);
+        out.Field("visible", widget.visible).End();
+    }
+    return out.Text();
+}
+
 } // namespace kollo2

@@ -1,6 +1,8 @@
 #pragma once
-// What the runner prints about the game: the state line and the grid line.
+// What the runner prints about the game: the state line, the grid line and
+// the widgets of the menu screen.
 #include <string>
+#include <vector>
 
 #include "shell/game_app.h"
 
@@ -15,5 +17,8 @@ struct RunClock {
 std::string StateLine(const GameApp& game, const RunClock& clock);
 // {"grid":[[30 cells of row 0],...,[row 29]]}
 std::string GridLine(const GameApp& game);
+// {"widgets":[{"kind","name","x","y","width","height","visible"},...]} in
+// the menus' 1000 by 750 units.
+std::string WidgetsLine(const std::vector<ListedWidget>& widgets);
 
 } // namespace kollo2

@@ -142,6 +142,12 @@ TEST(HeadlessRunner, ScriptErrorsStopWithStatusTwoAndTheLineNumber)
         {"hero 30 4", "a cell is a row and a column from 0 to 29"},
         {"bonus god.x 3", "bonus takes 3 arguments"},
         {"shot frame.png", "shot needs --gl"},
+        {"click 1001 3", "a click is at x 0 to 1000 and y 0 to 750"},
+        {"click 3", "click takes 2 arguments"},
+        {"press", "press takes 1 argument"},
+        {"press ok.int", "no visible widget 'ok.int' on the screen"},
+        {"type", "type takes the characters to type"},
+        {"widgets now", "widgets takes no arguments"},
     };
     for (const Case& c : cases) {
         // Comments and blank lines count as lines; what came before the bad line ran.
@@ -150,6 +156,30 @@ TEST(HeadlessRunner, ScriptErrorsStopWithStatusTwoAndTheLineNumber)
         EXPECT_EQ(run.lines.size(), 1u) << c.badLine;
         EXPECT_EQ(run.errors.find("line 4: " + std::string(c.reason)), 0u) << c.badLine << ": " << run.errors;
     }
+}
+
+TEST(HeadlessRunner, MenuCommandsPressClickAndListTheScreensWidgets)
+{
+    HeadlessRun run = RunHeadless("widgets\npress options.int\nframes 3\nstate\nclick 700 100\nframes 3\n"
+                                  "press cancel.int\nframes 3\npress newgame.int\nframes 3\nstate\n");
+    ASSERT_EQ(run.status, 0) << run.errors;
+    ASSERT_EQ(run.lines.size(), 3u);
+    const std::string& widgets = run.lines[0];
+    EXPECT_NE(widgets.find(R"({"kind":"widget","name":"newgame.int","x":350,"y":210,"width":300,"height":45,"visible":true})"),
+              std::string::npos)
+        << widgets;
+    EXPECT_EQ(widgets.find("continue.int"), std::string::npos) << "no game runs yet: " << widgets;
+    EXPECT_EQ(JsonField(run.lines[1], "screen"), "\"Options\"");
+    EXPECT_EQ(JsonField(run.lines[2], "mode"), "\"play\"");
+    EXPECT_EQ(JsonField(run.lines[2], "game_running"), "true");
+}
+
+TEST(HeadlessRunner, TheExitButtonAndItsConfirmationEndTheRunWithStatusZero)
+{
+    HeadlessRun run = RunHeadless("press exit.int\nframes 3\nstate\npress ok.int\nframes 3\nstate\n");
+    EXPECT_EQ(run.status, 0) << run.errors;
+    ASSERT_EQ(run.lines.size(), 1u) << "nothing runs after the game quits";
+    EXPECT_EQ(JsonField(run.lines[0], "screen"), "\"ConfirmQuit\"");
 }
 
 TEST(HeadlessRunner, AScriptFromStandardInputRunsLikeAFile)
@@ -222,6 +252,7 @@ TEST(HeadlessRunner, CommandLinesItCannotFollowEndWithStatusTwoAndTheReason)
         {{"--seed", "-4"}, "--seed takes a whole number"},
         {{"--speed", "2"}, "unknown option --speed"},
         {{"--data", "/no/such/folder"}, "no game data folder at /no/such/folder"},
+        {{"--player-files", "--hard", "2"}, "--hard would change the player's options"},
     };
     for (const Case& c : cases) {
         HeadlessRun run = RunHeadless("state\n", c.arguments);

@@ -26,6 +26,15 @@ Picture Backdrop(int width, int height, unsigned seed)
     return p;
 }
 
+Picture MenuBackdrop(int width, int height, unsigned seed)
+{
+    Picture p = Backdrop(width, height, seed);
+    for (int y = 0; y < height; ++y)
+        for (int x = 0; x < width; ++x)
+            p.At(x, y) = Mix(p.At(x, y), {12, 18, 60}, 0.62f);
+    return p;
+}
+
 void Title(Picture& picture, const std::string& text, float centreX, float baseline, float height, Rgba fill)
 {
     Typeface face(DejaVuSansBold());
@@ -50,12 +59,14 @@ Picture Button(const std::string& label, int width, int height, ButtonLook look)
         for (int x = 0; x < width; ++x)
             p.At(x, y) = c;
     }
-    float r = height * 0.4f;
-    PaintOutline(p, Box(1, 1, width - 1, height - 1, r), {90, 30, 110}, height * 0.1f);
+    const Rgba edge{90, 30, 110};
+    float r = height * 0.25f;
+    PaintOutline(p, Box(1, 1, width - 1, height - 1, r), edge, height * 0.1f);
     if (look == ButtonLook::MouseGlow)
         PaintOutline(p, Box(4, 4, width - 4, height - 4, r), {255, 255, 200}, height * 0.06f);
-    // The corners outside the rounded edge take the menu's blue.
-    PaintShape(p, [&](float x, float y) { return -Box(0, 0, width, height, r)(x, y); }, {40, 70, 160});
+    // Buttons draw opaque over any picture: the corners outside the rounded
+    // edge take the edge's colour, so every button reads as one framed shape.
+    PaintShape(p, [&](float x, float y) { return -Box(0, 0, width, height, r)(x, y); }, edge);
     Typeface face(DejaVuSansBold());
     float textHeight = height * 0.62f;
     float shift = look == ButtonLook::Click ? height * 0.04f : 0.0f;

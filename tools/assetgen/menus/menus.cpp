@@ -99,12 +99,14 @@ void BuildMenus(const BuildContext& context)
 {
     std::filesystem::path folder = context.outDir / "int";
     std::filesystem::create_directories(folder);
-    Picture main = Backdrop(1024, 768, 401);
+    Picture main = MenuBackdrop(1024, 768, 401);
     Title(main, "ZENTARI KOLLO 2", 512, 120, 84, {255, 210, 40});
     Still(folder, "main_background", main, ".jpg");
+    // Dialog panels draw opaque: the frame runs along the picture's edges.
     Picture panel(512, 300);
     VerticalGradient(panel, {70, 110, 220}, {30, 50, 140});
-    PaintOutline(panel, Box(4, 4, 508, 296, 24), {255, 210, 60}, 8);
+    PaintOutline(panel, Box(3, 3, 509, 297, 3), {255, 210, 60}, 6);
+    PaintOutline(panel, Box(12, 12, 500, 288, 10), {90, 30, 110}, 3);
     Still(folder, "main_background2", panel, ".jpg");
     Still(folder, "level_complete", Screen("LEVEL COMPLETE", "Well done, Kollo!", 402, {120, 255, 120}), ".jpg");
     Still(folder, "gameover", Screen("GAME OVER", "The monsters won this time", 403, {255, 90, 80}), ".jpg");

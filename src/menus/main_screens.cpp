@@ -1,0 +1,157 @@
+// The main menu, its two confirmations, the top ten with the name entry, and
+// the screens that end a level or a game.
+#include <string>
+
+#include "menus/menu_callbacks.h"
+#include "menus/menu_frame.h"
+#include "platform/user_folder.h"
+#include "platform/virtual_keys.h"
+#include "saves/score_table.h"
+
+namespace kollo2 {
+
+namespace {
+MenuFrame& Menus() { return MenuFrame::Instance(); }
+
+constexpr int FirstLevel = 1;
+constexpr int StartingLives = 5;
+
+constexpr int TopTenRows = 10;
+constexpr int FirstRowTop = 140, RowStep = 45;
+constexpr int FirstNameTop = 148, NameRowsEnd = 598;
+} // namespace
+
+// The buttons' callbacks: plain functions that reach the game through the menu frame.
+namespace callbacks {
+namespace {
+void ContinueGame(Widget&) { Menus().Game().ContinueGame(); }
+void StartNewGame(Widget&) { Menus().Game().StartNewGame(FirstLevel, StartingLives); }
+void ShowConfirmNewGame(Widget&) { Menus().ShowConfirmNewGame(); }
+void LoadGame(Widget&) { Menus().Game().LoadGame(); }
+void ShowOptions(Widget&) { Menus().ShowOptions(); }
+void ShowTopTen(Widget&) { Menus().ShowTopTen(); }
+void ShowHelpStory(Widget&) { Menus().ShowHelpStory(); }
+void ShowConfirmQuit(Widget&) { Menus().ShowConfirmQuit(); }
+void QuitGame(Widget&) { Menus().Game().QuitGame(); }
+void AddScore(Widget&) { Menus().Game().AddScore(); }
+void StartNextLevel(Widget&) { Menus().Game().StartNextLevel(); }
+void SaveGame(Widget&) { Menus().Game().SaveGame(); }
+
+// Enter goes on to the next level, as the continue button does. A button of
+// the same update may already have left the screen: then the level has started.
+void LevelCompleteFrame(WidgetList&)
+{
+    MenuGameState s = Menus().State();
+    if (s.screenId == LevelComplete && s.input.KeyDown(Vk::Return) && s.keyDelay <= 0.0f)
+        Menus().Game().StartNextLevel();
+}
+
+// Any key or mouse button leaves the end picture for the name entry.
+void EndPictureFrame(WidgetList&)
+{
+    MenuGameState s = Menus().State();
+    if (s.input.AnyKeyDown() || s.buttonEdges.leftDown || s.buttonEdges.rightDown)
+        Menus().ShowEnterName();
+}
+} // namespace
+
+void ShowMainMenu(Widget&) { Menus().ShowMainMenu(); }
+} // namespace callbacks
+
+void MenuFrame::ShowMainMenu()
+{
+    const MenuGameState s = State();
+    ScreenBuilder add = BeginScreen(MainMenu, s);
+    add.Picture("main_background.int", FullScreen);
+    if (s.gameRunning)
+        add.Button("continue.int", {350, 150, 300, 45}, callbacks::ContinueGame);
+    add.Button("newgame.int", {350, 210, 300, 45}, s.gameRunning ? callbacks::ShowConfirmNewGame : callbacks::StartNewGame);
+    add.Button("load.int", {350, 270, 300, 45}, callbacks::LoadGame);
+    add.Button("options.int", {350, 330, 300, 45}, callbacks::ShowOptions);
+    add.Button("top10.int", {350, 390, 300, 45}, callbacks::ShowTopTen);
+    add.Button("help.int", {350, 450, 300, 45}, callbacks::ShowHelpStory);
+    add.Button("exit.int", {350, 510, 300, 45}, callbacks::ShowConfirmQuit);
+}
+
+void MenuFrame::ShowConfirmQuit()
+{
+    ScreenBuilder add = BeginScreen(ConfirmQuit, State());
+    add.List().underlay = &lists_[MainMenu];
+    add.Picture("main_background2.int", {200, 200, 600, 350});
+    add.Button("ok.int", {250, 500, 216, 30}, callbacks::QuitGame);
+    add.Button("cancel.int", {520, 500, 216, 30}, callbacks::ShowMainMenu);
+    add.Label("Do you really want to quit the game ?", 500, 300, 25, 25, AlignCentre);
+}
+
+void MenuFrame::ShowConfirmNewGame()
+{
+    ScreenBuilder add = BeginScreen(ConfirmNewGame, State());
+    add.List().underlay = &lists_[MainMenu];
+    add.Picture("main_background2.int", {200, 200, 600, 350});
+    add.Button("ok.int", {250, 500, 216, 30}, callbacks::StartNewGame);
+    add.Button("cancel.int", {520, 500, 216, 30}, callbacks::ShowMainMenu);
+    add.Label("Do you really want to start new game ?", 500, 300, 25, 25, AlignCentre);
+}
+
+void MenuFrame::BuildTopTen(const MenuGameState& s)
+{
+    ScreenBuilder add = BeginScreen(TopTen, s);
+    add.Picture("main_background.int", FullScreen);
+    for (int k = 0; k < TopTenRows; ++k)
+        add.Picture("ramka1.int", {240, FirstRowTop + RowStep * k, 400, 40}, BlendMode::Translucent, 0.5f);
+    for (int k = 0; k < TopTenRows; ++k)
+        add.Picture("ramka2.int", {650, FirstRowTop + RowStep * k, 200, 40}, BlendMode::Translucent, 0.5f);
+    ScoreTable table;
+    table.Read(UserFolder());
+    int top = FirstNameTop;
+    for (const ScoreRow& row : table.Rows()) {
+        if (top >= NameRowsEnd)
+            break;
+        add.Label(row.name, 250, static_cast<float>(top), 25, 25);
+        add.Label(std::to_string(row.score), 700, static_cast<float>(top), 25, 25);
+        top += RowStep;
+    }
+    add.Button("back.int", {700, 670, 144, 40}, callbacks::ShowMainMenu);
+}
+
+void MenuFrame::ShowTopTen() { BuildTopTen(State()); }
+
+void MenuFrame::ShowEnterName()
+{
+    const MenuGameState s = State();
+    BuildTopTen(s);
+    ScreenBuilder add = BeginScreen(EnterName, s);
+    add.Picture("main_background2.int", {250, 150, 600, 350});
+    add.Label("Enter your name", 550, 250, 25, 25, AlignCentre);
+    TextBox& box = add.List().AddTextBox();
+    add.Place(box, "ramka1.int", {430, 330, 260, 40}, BlendMode::Translucent, WidgetKind::TextFrame, 0.5f);
+    box.focused = true;
+    add.Button("ok.int", {600, 450, 180, 25}, callbacks::AddScore);
+    add.List().underlay = &lists_[TopTen];
+}
+
+void MenuFrame::ShowLevelComplete()
+{
+    const MenuGameState s = State();
+    s.gameRunning = false;
+    ScreenBuilder add = BeginScreen(LevelComplete, s);
+    add.Picture("level_complete.int", FullScreen);
+    add.Button("continue.int", {500, 680, 292, 40}, callbacks::StartNextLevel);
+    add.Button("save.int", {150, 680, 292, 40}, callbacks::SaveGame); // last: HideSaveButton finds it there
+    add.List().SetFrameCallback(callbacks::LevelCompleteFrame);
+}
+
+void MenuFrame::BuildEndPicture(MenuScreenId id, const char* images)
+{
+    const MenuGameState s = State();
+    s.gameRunning = false;
+    ScreenBuilder add = BeginScreen(id, s);
+    add.Picture(images, FullScreen);
+    add.List().SetFrameCallback(callbacks::EndPictureFrame);
+}
+
+void MenuFrame::ShowGameOver() { BuildEndPicture(GameOver, "gameover.int"); }
+
+void MenuFrame::ShowYouWin() { BuildEndPicture(YouWin, "youwin.int"); }
+
+} // namespace kollo2

@@ -1,0 +1,196 @@
+// The options screen: sound and music on or off, three sliders, the hard
+// level, and the confirmation that a changed hard level ends the running game.
+// Changes act at once; OK writes them, Cancel puts back what the screen found.
+#include "menus/menu_frame.h"
+#include "platform/user_folder.h"
+#include "render/brightness.h"
+#include "saves/options_file.h"
+
+namespace kollo2 {
+
+namespace {
+MenuFrame& Menus() { return MenuFrame::Instance(); }
+
+constexpr float SliderLeft = 590.0f, SliderRight = 820.0f;
+constexpr int LowestVolume = 50, VolumeSpan = 50;
+constexpr int LowestBrightness = 100, BrightnessSpan = 155;
+
+// The brightness the game keeps as active, sent to the gamma ramp.
+void SetActiveBrightness(const MenuGameState& s, int level)
+{
+    s.activeBrightness = static_cast<uint8_t>(level);
+    SetBrightness(s.device, s.activeBrightness);
+}
+
+// The music always plays on; the option only turns its volume down to a whisper.
+void ApplyMusicVolume(const MenuGameState& s)
+{
+    s.music.SetMusicVolume(MusicPlayer::VolumeLevel(s.options.musicOn == 1, s.activeMusicVolume));
+}
+
+void WriteOptionsFile(const MenuGameState& s) { WriteOptions(UserFolder(), s.options); }
+
+// 50 at the left end of the rail, 100 at the right.
+int VolumeAt(const Widget& knob)
+{
+    return LowestVolume + static_cast<int>(static_cast<const Slider&>(knob).value * VolumeSpan);
+}
+} // namespace
+
+namespace callbacks {
+namespace {
+void ToggleSound(Widget&)
+{
+    GameOptions& options = Menus().State().options;
+    options.soundOn = 1 - options.soundOn; // sounds already playing go on
+}
+
+void ToggleMusic(Widget&)
+{
+    const MenuGameState s = Menus().State();
+    s.options.musicOn = 1 - s.options.musicOn;
+    ApplyMusicVolume(s);
+}
+
+void SoundVolumeChanged(Widget& knob)
+{
+    const MenuGameState s = Menus().State();
+    s.options.soundVolume = VolumeAt(knob);
+    s.activeSoundVolume = static_cast<uint8_t>(s.options.soundVolume);
+}
+
+void MusicVolumeChanged(Widget& knob)
+{
+    const MenuGameState s = Menus().State();
+    s.options.musicVolume = VolumeAt(knob);
+    s.activeMusicVolume = static_cast<uint8_t>(s.options.musicVolume);
+    if (s.options.musicOn == 1)
+        ApplyMusicVolume(s);
+}
+
+void BrightnessChanged(Widget& knob)
+{
+    const MenuGameState s = Menus().State();
+    const float value = static_cast<const Slider&>(knob).value;
+    SetActiveBrightness(s, static_cast<int>(value * BrightnessSpan + LowestBrightness));
+    s.options.brightness = s.activeBrightness;
+}
+
+void SetNovice(Widget&) { Menus().State().options.hardLevel = 0; }
+void SetExpert(Widget&) { Menus().State().options.hardLevel = 1; }
+void SetMaster(Widget&) { Menus().State().options.hardLevel = 2; }
+
+void AcceptOptions(Widget&)
+{
+    MenuFrame& menus = Menus();
+    const MenuGameState s = menus.State();
+    // A game started at one hard level does not go on at another.
+    if (s.gameRunning && s.options.hardLevel != menus.optionsBackup.hardLevel) {
+        menus.ShowConfirmCancelGame();
+        return;
+    }
+    WriteOptionsFile(s);
+    menus.ShowMainMenu();
+}
+
+void CancelOptions(Widget&)
+{
+    MenuFrame& menus = Menus();
+    const MenuGameState s = menus.State();
+    s.options = menus.optionsBackup;
+    SetActiveBrightness(s, s.options.brightness);
+    s.activeSoundVolume = static_cast<uint8_t>(s.options.soundVolume);
+    s.activeMusicVolume = static_cast<uint8_t>(s.options.musicVolume);
+    WriteOptionsFile(s);
+    ApplyMusicVolume(s);
+    menus.ShowMainMenu();
+}
+
+void AbandonGame(Widget&)
+{
+    MenuFrame& menus = Menus();
+    const MenuGameState s = menus.State();
+    s.gameRunning = false;
+    WriteOptionsFile(s);
+    menus.ShowMainMenu();
+}
+
+// Puts back the check boxes and the hard level; the sliders keep their places.
+void KeepGame(Widget&)
+{
+    MenuFrame& menus = Menus();
+    const MenuGameState s = menus.State();
+    s.options = menus.optionsBackup;
+    WriteOptionsFile(s);
+    menus.ShowOptions();
+}
+
+void AddCheckBox(ScreenBuilder& add, int top, bool checked, WidgetCallback callback)
+{
+    Widget& box = add.Place(add.List().AddWidget(), checked ? "check_full.int" : "check_free.int", {250, top, 40, 40},
+                            BlendMode::Translucent, WidgetKind::CheckBox, 0.5f);
+    box.checked = checked;
+    box.SetCallback(callback);
+}
+
+void AddSlider(ScreenBuilder& add, int top, float value, WidgetCallback callback)
+{
+    Slider& slider = add.List().AddSlider();
+    add.Place(slider, "pimpochka.int", {730, top, 25, 30}, BlendMode::Translucent, WidgetKind::SliderKnob, 0.5f);
+    slider.SetRange(SliderLeft, SliderRight, value);
+    slider.SetValue(value);
+    slider.SetCallback(callback);
+    add.Place(slider.rail, "slider.int", {585, top + 10, 240, 15}, BlendMode::Translucent, WidgetKind::Picture, 0.6f);
+}
+
+// A selected radio button only looks selected: its checked flag comes with its first click.
+void AddRadioButton(ScreenBuilder& add, int top, bool selected, WidgetCallback callback)
+{
+    Widget& button = add.Place(add.List().AddRadioButton(1), selected ? "radio_full.int" : "radio_free.int",
+                               {250, top, 40, 40}, BlendMode::Translucent, WidgetKind::RadioButton, 0.5f);
+    button.SetCallback(callback);
+}
+} // namespace
+} // namespace callbacks
+
+void MenuFrame::ShowOptions()
+{
+    using namespace callbacks;
+    const MenuGameState s = State();
+    const GameOptions& o = s.options;
+    ScreenBuilder add = BeginScreen(Options, s);
+    add.Picture("main_background.int", FullScreen);
+    add.Label("Sound on", 300, 170, 25, 25);
+    AddCheckBox(add, 160, o.soundOn == 1, ToggleSound);
+    add.Label("Sound volume", 550, 160, 40, 40);
+    AddSlider(add, 210, static_cast<float>(s.activeSoundVolume - LowestVolume) * 0.02f, SoundVolumeChanged);
+    add.Label("Music on", 300, 260, 25, 25);
+    AddCheckBox(add, 250, o.musicOn == 1, ToggleMusic);
+    add.Label("Music volume", 550, 300, 40, 40);
+    AddSlider(add, 350, static_cast<float>(s.activeMusicVolume - LowestVolume) * 0.02f, MusicVolumeChanged);
+    add.Label("Brightness", 550, 440, 40, 40);
+    AddSlider(add, 490, static_cast<float>(s.activeBrightness - LowestBrightness) * 0.006451613f, BrightnessChanged);
+    add.Label("Hard Level", 250, 340, 40, 40);
+    AddRadioButton(add, 400, o.hardLevel == 0, SetNovice);
+    add.Label("Novice", 300, 410, 25, 25);
+    AddRadioButton(add, 450, o.hardLevel == 1, SetExpert);
+    add.Label("Expert", 300, 460, 25, 25);
+    AddRadioButton(add, 500, o.hardLevel == 2, SetMaster);
+    add.Label("Master", 300, 510, 25, 25);
+    add.Button("cancel.int", {550, 670, 289, 40}, CancelOptions);
+    add.Button("ok.int", {150, 670, 289, 40}, AcceptOptions);
+    optionsBackup = o;
+}
+
+void MenuFrame::ShowConfirmCancelGame()
+{
+    ScreenBuilder add = BeginScreen(ConfirmCancelGame, State());
+    add.List().underlay = &lists_[Options];
+    add.Picture("main_background2.int", {200, 200, 600, 350});
+    add.Button("cancel.int", {550, 490, 216, 30}, callbacks::KeepGame);
+    add.Button("ok.int", {250, 490, 216, 30}, callbacks::AbandonGame);
+    add.Label("This will cancel currrent", 500, 300, 25, 25, AlignCentre);
+    add.Label("game. Continue ?", 500, 350, 25, 25, AlignCentre);
+}
+
+} // namespace kollo2

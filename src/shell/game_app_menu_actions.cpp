@@ -1,0 +1,103 @@
+// The game actions the menu buttons start, and the screens the play update
+// opens.
+#include "platform/user_folder.h"
+#include "saves/options_file.h"
+#include "saves/score_table.h"
+#include "shell/game_app.h"
+
+namespace kollo2 {
+
+MenuGameState GameApp::MenuState()
+{
+    return {*device(),   GameMode,         ScreenId,          play.GameRunning, play.KeyDelay,
+            play.GameTimers[SavedNotice], options, activeBrightness, activeSoundVolume, activeMusicVolume,
+            ElapsedTime, Scale2DX,         play.Camera,       textures,         font,
+            sounds,      music,            meshes,            input,            mouse,
+            buttonEdges};
+}
+
+void GameApp::ShowMainMenu() { menus.ShowMainMenu(); }
+void GameApp::ShowLevelComplete() { menus.ShowLevelComplete(); }
+void GameApp::ShowGameOver() { menus.ShowGameOver(); }
+void GameApp::ShowYouWin() { menus.ShowYouWin(); }
+
+std::vector<SavedBonus> GameApp::ActiveBonusesToSave() const
+{
+    std::vector<SavedBonus> saved;
+    for (const ActiveBonus& bonus : play.ActiveBonuses)
+        saved.push_back({bonus.id, bonus.icon.name, bonus.time, bonus.icon.scale.x});
+    return saved;
+}
+
+// The icons get their meshes from the level start that follows, as after a
+// device reset.
+void GameApp::RestoreActiveBonuses(const std::vector<SavedBonus>& saved)
+{
+    play.ActiveBonuses.clear();
+    for (const SavedBonus& bonus : saved) {
+        ActiveBonus& active = play.ActiveBonuses.emplace_back();
+        active.id = bonus.id;
+        active.icon.name = bonus.meshFile;
+        active.icon.scale = {bonus.scale, bonus.scale, bonus.scale};
+        active.time = bonus.timeLeft;
+    }
+}
+
+void GameApp::ContinueGame()
+{
+    ScreenId = 0;
+    GameMode = ModePlay;
+}
+
+void GameApp::LoadGame()
+{
+    std::optional<SavedGame> saved = ReadSave(UserFolder());
+    if (!saved)
+        return;
+    play.LevelNumber = saved->levelNumber;
+    play.Lives = saved->lives;
+    play.Score = static_cast<float>(saved->score);
+    play.ShownScore = static_cast<float>(saved->shownScore);
+    options.hardLevel = saved->hardLevel;
+    play.NextLifeScore = saved->nextLifeScore;
+    RestoreActiveBonuses(saved->bonuses);
+    // The level start reads the options again: they must hold the loaded hard level.
+    WriteOptions(UserFolder(), options);
+    // A game is saved after its level was completed: the start goes on to the next.
+    LoadLevel();
+    play.GameRunning = true;
+    GameMode = ModePlay;
+}
+
+void GameApp::SaveGame()
+{
+    play.GameTimers[SavedNotice].Start(1.0f, 0.0f);
+    SavedGame saved;
+    saved.levelNumber = play.LevelNumber;
+    saved.lives = play.Lives;
+    saved.score = static_cast<int32_t>(play.Score);
+    saved.shownScore = static_cast<int32_t>(play.ShownScore);
+    saved.hardLevel = options.hardLevel;
+    saved.nextLifeScore = play.NextLifeScore;
+    saved.bonuses = ActiveBonusesToSave();
+    WriteSave(UserFolder(), saved);
+    menus.HideSaveButton();
+}
+
+void GameApp::StartNextLevel()
+{
+    play.GameRunning = true;
+    LoadLevel();
+    GameMode = ModePlay;
+}
+
+void GameApp::QuitGame() { RequestClose(); }
+
+void GameApp::AddScore()
+{
+    ScoreTable table;
+    table.Add(UserFolder(), menus.EnteredName(), static_cast<int32_t>(play.Score));
+    menus.ShowTopTen();
+}
+
+} // namespace kollo2
