@@ -9,5 +9,5 @@ cd build
 if [ -n "${DISPLAY:-}" ]; then
   ctest --output-on-failure -j 2 --timeout 300
 else
-  xvfb-run -a -s "-screen 0 1280x1024x24" ctest --output-on-failure -j 2 --timeout 300
+  xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" ctest --output-on-failure -j 2 --timeout 300
 fi

@@ -1,8 +1,7 @@
 #!/usr/bin/env bash
-# Configures and builds everything (game, tools, tests, benchmarks, game data) into build/.
+# Configures and builds everything (game, tools, tests, benchmarks, game data) into build/
+# with the release preset.
 set -euo pipefail
 cd "$(dirname "$0")/.."
-launcher=()
-command -v ccache >/dev/null && launcher=(-DCMAKE_CXX_COMPILER_LAUNCHER=ccache -DCMAKE_C_COMPILER_LAUNCHER=ccache)
-cmake -S . -B build -DCMAKE_BUILD_TYPE=Release "${launcher[@]}" >/dev/null
-cmake --build build -j "$(nproc)"
+cmake --preset release >/dev/null
+cmake --build --preset release -j "$(nproc)"

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Installs the Debian packages the game, its tests and its content pipeline need,
-# asking apt only for the ones that are missing.
+# asking apt only for the ones that are missing. With --fuzz, also clang and its
+# libFuzzer runtime, which only the fuzz build needs.
 set -euo pipefail
 
 packages=(
@@ -15,6 +16,9 @@ packages=(
   # player does (XTest): the game reads the raw motion.
   libxtst-dev
 )
+if [ "${1:-}" = "--fuzz" ]; then
+  packages+=(clang libclang-rt-14-dev)
+fi
 
 missing=()
 for p in "${packages[@]}"; do

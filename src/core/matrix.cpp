@@ -31,17 +31,6 @@ Matrix4 Matrix4::Translation(float tx, float ty, float tz)
     return r;
 }
 
-Matrix4 Matrix4::RotationY(float angle)
-{
-    Matrix4 r = Identity();
-    float c = std::cos(angle), s = std::sin(angle);
-    r.m[0][0] = c;
-    r.m[0][2] = -s;
-    r.m[2][0] = s;
-    r.m[2][2] = c;
-    return r;
-}
-
 Matrix4 Matrix4::LookAtLH(const Vector3& eye, const Vector3& target, const Vector3& up)
 {
     Vector3 zaxis = Normalize(target - eye);

@@ -11,7 +11,6 @@ struct Matrix4 {
     static Matrix4 Identity();
     static Matrix4 Scaling(float sx, float sy, float sz);
     static Matrix4 Translation(float tx, float ty, float tz);
-    static Matrix4 RotationY(float angle);
     // View matrix looking from eye toward target.
     static Matrix4 LookAtLH(const Vector3& eye, const Vector3& target, const Vector3& up);
     // Projection with a vertical field of view; depth maps to 0..1.

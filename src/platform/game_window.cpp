@@ -73,11 +73,6 @@ void GameWindow::SetFullscreen(bool fullscreen, int windowedWidth, int windowedH
     SDL_SetWindowSize(window_, windowedWidth, windowedHeight);
 }
 
-bool GameWindow::Fullscreen() const
-{
-    return (SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN_DESKTOP) == SDL_WINDOW_FULLSCREEN_DESKTOP;
-}
-
 bool GameWindow::Minimised() const
 {
     return (SDL_GetWindowFlags(window_) & (SDL_WINDOW_MINIMIZED | SDL_WINDOW_HIDDEN)) != 0;

@@ -25,7 +25,6 @@ public:
     uint32_t Id() const { return SDL_GetWindowID(window_); }
 
     void SetFullscreen(bool fullscreen, int windowedWidth, int windowedHeight);
-    bool Fullscreen() const;
     bool Minimised() const;
     bool HasFocus() const;
     void SetTitle(const std::string& title);

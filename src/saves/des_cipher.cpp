@@ -145,10 +145,6 @@ uint64_t DesCipher::Crypt(uint64_t block, bool decrypt) const
     return Permute((uint64_t(right) << 32) | left, 64, kFinalPermutation);
 }
 
-DesBlock DesCipher::Encrypt(const DesBlock& plain) const { return ToBlock(Crypt(ToWord(plain.data()), false)); }
-
-DesBlock DesCipher::Decrypt(const DesBlock& cipher) const { return ToBlock(Crypt(ToWord(cipher.data()), true)); }
-
 std::vector<uint8_t> DesCipher::EncryptCbc(std::span<const uint8_t> plain, const DesBlock& iv) const
 {
     std::vector<uint8_t> out;

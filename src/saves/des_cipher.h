@@ -15,9 +15,6 @@ public:
     // The eight key bytes; the lowest bit of each (the parity bit) is ignored.
     explicit DesCipher(const DesBlock& key);
 
-    DesBlock Encrypt(const DesBlock& plain) const;
-    DesBlock Decrypt(const DesBlock& cipher) const;
-
     // CBC over data whose size is a multiple of 8 (a shorter tail is ignored).
     std::vector<uint8_t> EncryptCbc(std::span<const uint8_t> plain, const DesBlock& iv) const;
     std::vector<uint8_t> DecryptCbc(std::span<const uint8_t> cipher, const DesBlock& iv) const;

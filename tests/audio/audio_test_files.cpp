@@ -1,9 +1,5 @@
 #include "audio_test_files.h"
 
-#include <fstream>
-#include <unistd.h>
-
-
 namespace audio_test {
 
 void Put16(Bytes& b, uint32_t v)
@@ -100,21 +96,5 @@ Bytes TinyMidi(int quarters, int program, std::optional<uint32_t> tempo)
     file.insert(file.end(), track.begin(), track.end());
     return file;
 }
-
-void WriteFile(const std::filesystem::path& path, const Bytes& bytes)
-{
-    std::filesystem::create_directories(path.parent_path());
-    std::ofstream out(path, std::ios::binary);
-    out.write(reinterpret_cast<const char*>(bytes.data()), std::streamsize(bytes.size()));
-}
-
-TempFolder::TempFolder(const std::string& name)
-    : path_(std::filesystem::temp_directory_path() / ("kollo2-" + name + "-" + std::to_string(getpid())))
-{
-    std::filesystem::remove_all(path_);
-    std::filesystem::create_directories(path_);
-}
-
-TempFolder::~TempFolder() { std::filesystem::remove_all(path_); }
 
 } // namespace audio_test

@@ -1,7 +1,6 @@
 #pragma once
 // Small WAV and MIDI files made in memory for the audio tests.
 #include <cstdint>
-#include <filesystem>
 #include <optional>
 #include <string>
 #include <vector>
@@ -33,18 +32,5 @@ Bytes ConstantPcm16(size_t frames, int16_t value);
 // `quarters` quarter notes of middle C on channel 0 (at 120 beats a minute one
 // quarter note is half a second).
 Bytes TinyMidi(int quarters, int program = 0, std::optional<uint32_t> tempo = std::nullopt);
-
-void WriteFile(const std::filesystem::path& path, const Bytes& bytes);
-
-// A fresh empty folder under the system temporary folder, removed on destruction.
-class TempFolder {
-public:
-    explicit TempFolder(const std::string& name);
-    ~TempFolder();
-    const std::filesystem::path& Path() const { return path_; }
-
-private:
-    std::filesystem::path path_;
-};
 
 } // namespace audio_test

@@ -6,6 +6,7 @@
 #include "audio_test_files.h"
 #include "core/random.h"
 #include "platform/audio_gain.h"
+#include "support/temp_folder.h"
 
 using namespace kollo2;
 
@@ -73,11 +74,11 @@ TEST(MasterVolumeWithoutSynth, IsNotChanged)
 
 class MusicPlayerTest : public testing::Test {
 protected:
-    MusicPlayerTest() : folder_("music"), player_(&mixer_, {})
+    MusicPlayerTest() : player_(&mixer_, {})
     {
         // Nine one-second tracks, as the game ships nine.
         for (int n = 1; n <= MusicPlayer::TrackCount; ++n)
-            WriteFile(folder_.Path() / "midi" / (std::to_string(n) + ".mid"), TinyMidi(2, n));
+            WriteBytes(folder_.Path() / "midi" / (std::to_string(n) + ".mid"), TinyMidi(2, n));
         player_.SetWorkingFolder(folder_.Path().string());
         testing::internal::CaptureStderr(); // the missing SoundFont is reported once
         player_.CreateMusic();

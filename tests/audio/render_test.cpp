@@ -9,6 +9,7 @@
 #include "audio/sound_bank.h"
 #include "audio_test_files.h"
 #include "platform/audio_gain.h"
+#include "support/temp_folder.h"
 
 using namespace kollo2;
 
@@ -42,10 +43,10 @@ struct Effect {
 
 class RenderTest : public testing::Test {
 protected:
-    RenderTest() : folder_("render"), bank_((folder_.Path() / "sound").string())
+    RenderTest() : bank_((folder_.Path() / "sound").string())
     {
-        WriteFile(folder_.Path() / "sound" / "blip.wav", SimpleWav(1, 22050, 16, SquareWave(11025, 25, 8000)));
-        WriteFile(folder_.Path() / "midi" / "2.mid", TinyMidi(8, 0));
+        WriteBytes(folder_.Path() / "sound" / "blip.wav", SimpleWav(1, 22050, 16, SquareWave(11025, 25, 8000)));
+        WriteBytes(folder_.Path() / "midi" / "2.mid", TinyMidi(8, 0));
     }
 
     // Two seconds of track 2 with the given effects, in the mixer's own format.
@@ -84,7 +85,7 @@ protected:
         Bytes data;
         for (float s : stereo)
             Put16(data, uint16_t(int16_t(std::lround(std::clamp(s, -1.0f, 1.0f) * 32767.0f))));
-        WriteFile(path, SimpleWav(2, Rate, 16, data));
+        WriteBytes(path, SimpleWav(2, Rate, 16, data));
     }
 
     TempFolder folder_;

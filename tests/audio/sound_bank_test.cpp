@@ -5,6 +5,7 @@
 #include "audio/sound_bank.h"
 #include "audio_test_files.h"
 #include "core/random.h"
+#include "support/temp_folder.h"
 
 using namespace kollo2;
 
@@ -18,10 +19,10 @@ constexpr int16_t BeepLevel = 16384;
 
 class SoundBankTest : public testing::Test {
 protected:
-    SoundBankTest() : folder_("soundbank"), bank_(folder_.Path().string())
+    SoundBankTest() : bank_(folder_.Path().string())
     {
-        WriteFile(folder_.Path() / "beep.wav", SimpleWav(1, 22050, 16, ConstantPcm16(2205, BeepLevel)));
-        WriteFile(folder_.Path() / "cut.wav", CutAfter(SimpleWav(1, 22050, 16, ConstantPcm16(100, 1)), 30));
+        WriteBytes(folder_.Path() / "beep.wav", SimpleWav(1, 22050, 16, ConstantPcm16(2205, BeepLevel)));
+        WriteBytes(folder_.Path() / "cut.wav", CutAfter(SimpleWav(1, 22050, 16, ConstantPcm16(100, 1)), 30));
         bank_.InitSound(&mixer_);
     }
 

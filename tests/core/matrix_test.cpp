@@ -3,23 +3,17 @@
 #include <cmath>
 
 #include "core/matrix.h"
+#include "support/vector_expect.h"
 
 using namespace kollo2;
 
 namespace {
-void ExpectNear(const Vector3& a, const Vector3& b, float tolerance = 1e-4f)
-{
-    EXPECT_NEAR(a.x, b.x, tolerance);
-    EXPECT_NEAR(a.y, b.y, tolerance);
-    EXPECT_NEAR(a.z, b.z, tolerance);
-}
-
 TEST(Matrix4, LookAtPutsTheTargetStraightAheadOnPositiveZ)
 {
     Vector3 eye{610, 800, 140};
     Vector3 target{70, 20, 140};
     Matrix4 view = Matrix4::LookAtLH(eye, target, {0, 1, 0});
-    ExpectNear(view.TransformCoord(eye), {0, 0, 0});
+    ExpectNear(view.TransformCoord(eye), {0, 0, 0}, 1e-4f);
     Vector3 t = view.TransformCoord(target);
     EXPECT_NEAR(t.x, 0, 1e-3f);
     EXPECT_NEAR(t.y, 0, 1e-3f);
@@ -37,12 +31,13 @@ TEST(Matrix4, PerspectiveMapsNearToZeroAndFarToOne)
 
 TEST(Matrix4, InverseUndoesAProduct)
 {
-    Matrix4 m = Matrix4::Scaling(10, 1, 11.3f) * Matrix4::RotationY(0.7f) * Matrix4::Translation(1020, -30, 1010);
+    const Matrix4 turn = Matrix4::LookAtLH({0, 0, 0}, {std::sin(0.7f), 0.3f, std::cos(0.7f)}, {0, 1, 0});
+    Matrix4 m = Matrix4::Scaling(10, 1, 11.3f) * turn * Matrix4::Translation(1020, -30, 1010);
     Matrix4 product = m * Inverse(m);
     for (int i = 0; i < 4; ++i)
         for (int j = 0; j < 4; ++j)
             EXPECT_NEAR(product.m[i][j], i == j ? 1.0f : 0.0f, 1e-4f) << i << "," << j;
-    ExpectNear(Matrix4::Translation(5, 6, 7).TransformCoord({1, 1, 1}), {6, 7, 8});
-    ExpectNear(Matrix4::Translation(5, 6, 7).TransformNormal({1, 1, 1}), {1, 1, 1});
+    ExpectNear(Matrix4::Translation(5, 6, 7).TransformCoord({1, 1, 1}), {6, 7, 8}, 1e-4f);
+    ExpectNear(Matrix4::Translation(5, 6, 7).TransformNormal({1, 1, 1}), {1, 1, 1}, 1e-4f);
 }
 } // namespace

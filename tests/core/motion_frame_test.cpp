@@ -4,17 +4,11 @@
 
 #include "core/motion_frame.h"
 #include "core/attached_sound.h"
+#include "support/vector_expect.h"
 
 using namespace kollo2;
 
 namespace {
-void ExpectNear(const Vector3& actual, const Vector3& expected, float tolerance = 1e-5f)
-{
-    EXPECT_NEAR(actual.x, expected.x, tolerance);
-    EXPECT_NEAR(actual.y, expected.y, tolerance);
-    EXPECT_NEAR(actual.z, expected.z, tolerance);
-}
-
 void ExpectThirdIsSecondCrossFirst(const MotionFrame& f)
 {
     ExpectNear(f.thirdAxis, Cross(f.secondAxis, f.firstAxis), 1e-4f);
@@ -23,25 +17,25 @@ void ExpectThirdIsSecondCrossFirst(const MotionFrame& f)
 TEST(MotionFrame, RotationTurnsClockwiseLookingAlongTheAxis)
 {
     RotationMatrix r = AxisRotation({0, 0, 1}, 0.3);
-    ExpectNear(TransformByRotation({1, 0, 0}, r), {std::cos(0.3f), -std::sin(0.3f), 0});
+    ExpectNear(TransformByRotation({1, 0, 0}, r), {std::cos(0.3f), -std::sin(0.3f), 0}, 1e-5f);
 }
 
 TEST(MotionFrame, RotateAboutUpTurnsForwardToMinusX)
 {
     MotionFrame f;
     f.RotateAbout({0, 1, 0}, 1.57f);
-    ExpectNear(f.firstAxis, {-std::sin(1.57f), 0, std::cos(1.57f)});
-    ExpectNear(f.thirdAxis, {std::cos(1.57f), 0, std::sin(1.57f)});
-    ExpectNear(f.secondAxis, {0, 1, 0});
+    ExpectNear(f.firstAxis, {-std::sin(1.57f), 0, std::cos(1.57f)}, 1e-5f);
+    ExpectNear(f.thirdAxis, {std::cos(1.57f), 0, std::sin(1.57f)}, 1e-5f);
+    ExpectNear(f.secondAxis, {0, 1, 0}, 1e-5f);
 }
 
 TEST(MotionFrame, RotateAboutZeroAxisByZeroChangesNothing)
 {
     MotionFrame f;
     f.RotateAbout({0, 0, 0}, 0.0f);
-    ExpectNear(f.firstAxis, {0, 0, 1});
-    ExpectNear(f.secondAxis, {0, 1, 0});
-    ExpectNear(f.thirdAxis, {1, 0, 0});
+    ExpectNear(f.firstAxis, {0, 0, 1}, 1e-5f);
+    ExpectNear(f.secondAxis, {0, 1, 0}, 1e-5f);
+    ExpectNear(f.thirdAxis, {1, 0, 0}, 1e-5f);
 }
 
 TEST(MotionFrame, TurnTowardCarriesTheVectorOntoTheTarget)
@@ -49,9 +43,9 @@ TEST(MotionFrame, TurnTowardCarriesTheVectorOntoTheTarget)
     MotionFrame f;
     f.position = {5, 0, 5};
     f.TurnToward(f.firstAxis, f.position + Vector3{1, 0, 0});
-    ExpectNear(f.firstAxis, {1, 0, 0});
-    ExpectNear(f.secondAxis, {0, 1, 0});
-    ExpectNear(f.thirdAxis, {0, 0, -1});
+    ExpectNear(f.firstAxis, {1, 0, 0}, 1e-5f);
+    ExpectNear(f.secondAxis, {0, 1, 0}, 1e-5f);
+    ExpectNear(f.thirdAxis, {0, 0, -1}, 1e-5f);
 }
 
 TEST(MotionFrame, TurnTowardOwnPositionChangesNothing)
@@ -109,7 +103,7 @@ TEST(MotionFrame, StepLinearCutsAndDamps)
     MotionFrame f;
     f.SetLinearMotion({0, 0, 3}, 100.0f, 1.0f);
     f.StepLinear(0.5f);
-    ExpectNear(f.position, {0, 0, 50}); // moved with the speed before damping
+    ExpectNear(f.position, {0, 0, 50}, 1e-5f); // moved with the speed before damping
 }
 
 TEST(MotionFrame, StepSpinCutsTinySpeedsAndTurns)
@@ -119,13 +113,13 @@ TEST(MotionFrame, StepSpinCutsTinySpeedsAndTurns)
     f.spinSpeed = 0.005f;
     f.StepSpin(0.1f);
     EXPECT_EQ(f.spinSpeed, 0.0f);
-    ExpectNear(f.firstAxis, {0, 0, 1});
+    ExpectNear(f.firstAxis, {0, 0, 1}, 1e-5f);
 
     f.spinSpeed = 2.0f;
     f.spinDamping = 1.0f;
     f.StepSpin(0.5f);
     EXPECT_FLOAT_EQ(f.spinSpeed, 1.0f);
-    ExpectNear(f.firstAxis, {-std::sin(1.0f), 0, std::cos(1.0f)});
+    ExpectNear(f.firstAxis, {-std::sin(1.0f), 0, std::cos(1.0f)}, 1e-5f);
 }
 
 class FakeSound : public AttachedSound {
@@ -155,7 +149,7 @@ TEST(MotionFrame, FollowSoundMovesOnlyWhenFarOff)
         f.FollowSound();
         EXPECT_EQ(sound.moves, c.moves ? 1 : 0) << "offset " << c.offset;
         if (c.moves)
-            ExpectNear(sound.place, {3, 0, 1});
+            ExpectNear(sound.place, {3, 0, 1}, 1e-5f);
     }
 }
 
@@ -164,7 +158,7 @@ TEST(MotionFrame, BuildRotationMapsUnitAxesToFrameAxes)
     MotionFrame f;
     f.RotateAbout({1, 2, 3}, 0.7f);
     f.BuildRotation();
-    ExpectNear(TransformByRotation({0, 0, 1}, f.rotation), f.firstAxis);
-    ExpectNear(TransformByRotation({0, 1, 0}, f.rotation), f.secondAxis);
+    ExpectNear(TransformByRotation({0, 0, 1}, f.rotation), f.firstAxis, 1e-5f);
+    ExpectNear(TransformByRotation({0, 1, 0}, f.rotation), f.secondAxis, 1e-5f);
 }
 } // namespace

@@ -2,16 +2,13 @@
 // worked by a runner that plays a script of keys and clicks.
 #include <gtest/gtest.h>
 
-#include <unistd.h>
-
 #include <deque>
-#include <fstream>
-#include <iterator>
 #include <variant>
 
 #include "dialogs/more_games.h"
 #include "dialogs/start_dialog.h"
 #include "saves/options_file.h"
+#include "support/temp_folder.h"
 
 using namespace kollo2;
 
@@ -90,30 +87,16 @@ private:
 
 class StartDialogTest : public ::testing::Test {
 protected:
-    void SetUp() override
-    {
-        folder_ = std::filesystem::temp_directory_path()
-                  / ("kollo2_dialogs_" + std::to_string(::getpid()) + "_"
-                     + ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        std::filesystem::remove_all(folder_);
-        std::filesystem::create_directories(folder_);
-    }
-    void TearDown() override { std::filesystem::remove_all(folder_); }
-
     bool Show(ScriptedRunner& runner)
     {
-        return ShowStartDialog(runner, folder_, options_, [this](const std::string& address) {
+        return ShowStartDialog(runner, folder_.Path(), options_, [this](const std::string& address) {
             openedPages_.push_back(address);
         });
     }
 
-    std::string OptionsBytes() const
-    {
-        std::ifstream file(folder_ / "options.dat", std::ios::binary);
-        return {std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
-    }
+    std::string OptionsBytes() const { return ReadText(folder_ / "options.dat"); }
 
-    std::filesystem::path folder_;
+    TempFolder folder_;
     GameOptions options_;
     std::vector<std::string> openedPages_;
 };
@@ -144,7 +127,7 @@ TEST_F(StartDialogTest, WhenNoDialogCanBeShownTheGameGoesOnAndSaysWhatIsMissing)
     class NoDisplay : public DialogRunner {
         int RunModal(const DialogTemplate&, DialogProcedure&) override { return -1; }
     } runner;
-    EXPECT_TRUE(ShowStartDialog(runner, folder_, options_, [](const std::string&) {}));
+    EXPECT_TRUE(ShowStartDialog(runner, folder_.Path(), options_, [](const std::string&) {}));
 }
 
 TEST_F(StartDialogTest, MoreGamesOpensTheStudiosPageAndTheDialogStays)
@@ -166,7 +149,7 @@ TEST_F(StartDialogTest, Setup1024ThenPlayStartsIn1024AndIsCheckedNextTime)
     EXPECT_EQ(options_.screenHeight, 768);
 
     GameOptions stored;
-    ReadOptions(folder_, stored);
+    ReadOptions(folder_.Path(), stored);
     EXPECT_EQ(stored.screenWidth, 1024);
     EXPECT_EQ(stored.screenHeight, 768);
 
@@ -182,7 +165,7 @@ TEST_F(StartDialogTest, SetupReadsTheFileAfreshNotTheOptionsInMemory)
     onDisk.screenWidth = 640;
     onDisk.screenHeight = 480;
     onDisk.hardLevel = 2;
-    WriteOptions(folder_, onDisk);
+    WriteOptions(folder_.Path(), onDisk);
     options_.screenWidth = 1024;
     ScriptedRunner runner({{DialogKey::Tab, DialogKey::Tab, DialogKey::Enter, DialogKey::Escape},
                            {DialogKey::Escape}});
@@ -198,7 +181,7 @@ TEST_F(StartDialogTest, CancelLeavesOptionsDatUntouched)
     GameOptions onDisk;
     onDisk.screenWidth = 640;
     onDisk.screenHeight = 480;
-    WriteOptions(folder_, onDisk);
+    WriteOptions(folder_.Path(), onDisk);
     std::string before = OptionsBytes();
     ASSERT_FALSE(before.empty());
 
@@ -224,7 +207,7 @@ TEST_F(StartDialogTest, OkWithNoneCheckedWritesTheOldValuesBack)
     onDisk.screenHeight = 1024;
     onDisk.brightness = 180;
     onDisk.musicOn = 0;
-    WriteOptions(folder_, onDisk);
+    WriteOptions(folder_.Path(), onDisk);
     std::filesystem::last_write_time(folder_ / "options.dat", std::filesystem::file_time_type{});
 
     ScriptedRunner runner({{ClickOn{SetupButton}, ClickOn{IDCANCEL}}, {DialogKey::Enter}});
@@ -233,7 +216,7 @@ TEST_F(StartDialogTest, OkWithNoneCheckedWritesTheOldValuesBack)
     EXPECT_NE(std::filesystem::last_write_time(folder_ / "options.dat"), std::filesystem::file_time_type{})
         << "OK writes the file even when nothing changed";
     GameOptions stored;
-    ReadOptions(folder_, stored);
+    ReadOptions(folder_.Path(), stored);
     EXPECT_EQ(FormatOptions(stored), FormatOptions(onDisk));
 }
 
@@ -241,7 +224,7 @@ TEST_F(StartDialogTest, AResolutionThatCannotBeSavedStillHoldsForThisGameAndIsRe
 {
     // A file where the options folder should be: nothing can be written there.
     std::filesystem::path notAFolder = folder_ / "not-a-folder";
-    std::ofstream(notAFolder) << "a file";
+    WriteText(notAFolder, "a file");
     ScriptedRunner runner({{ClickOn{SetupButton}, ClickOn{IDOK}}, {ClickOn{Radio1024}, ClickOn{IDOK}}});
     testing::internal::CaptureStderr();
     bool play = ShowStartDialog(runner, notAFolder, options_, [](const std::string&) {});

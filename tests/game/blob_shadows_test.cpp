@@ -2,6 +2,7 @@
 
 #include "render/effect_catalogue.h"
 #include "scene_fixture.h"
+#include "support/vector_expect.h"
 
 using namespace kollo2;
 
@@ -44,9 +45,7 @@ protected:
 
 void ExpectShadow(const Shadow& shadow, Vector3 centre, float half)
 {
-    EXPECT_NEAR(shadow.centre.x, centre.x, 1e-3f);
-    EXPECT_NEAR(shadow.centre.y, centre.y, 1e-3f);
-    EXPECT_NEAR(shadow.centre.z, centre.z, 1e-3f);
+    ExpectNear(shadow.centre, centre);
     EXPECT_NEAR(shadow.half, half, 1e-3f);
 }
 } // namespace

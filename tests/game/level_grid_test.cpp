@@ -1,19 +1,18 @@
 #include <gtest/gtest.h>
 
-#include <fstream>
 #include <sstream>
 #include <string>
 
 #include "game/level_grid.h"
+#include "support/temp_folder.h"
 
 using namespace kollo2;
 
 namespace {
-std::string WriteMap(const std::string& name, const std::string& text)
+std::string WriteMap(const TempFolder& folder, const std::string& name, const std::string& text)
 {
-    std::string path = testing::TempDir() + name;
-    std::ofstream(path, std::ios::binary) << text;
-    return path;
+    WriteText(folder / name, text);
+    return (folder / name).string();
 }
 
 // Code of cell (i, j) in the test maps: distinct, and 99 at row 3, column 7.
@@ -29,6 +28,7 @@ CellGrid Filled(int32_t value)
 
 TEST(ReadGrid, LineBreaksAndSpacingDoNotMatter)
 {
+    TempFolder folder;
     std::ostringstream lines, oneLine;
     for (int i = 0; i < GridSize; ++i) {
         for (int j = 0; j < GridSize; ++j) {
@@ -37,8 +37,8 @@ TEST(ReadGrid, LineBreaksAndSpacingDoNotMatter)
         }
     }
     CellGrid fromLines = Filled(-5), fromOneLine = Filled(-6);
-    EXPECT_EQ(ReadGrid(WriteMap("lines.txt", lines.str()), fromLines), 900);
-    EXPECT_EQ(ReadGrid(WriteMap("one_line.txt", oneLine.str()), fromOneLine), 900);
+    EXPECT_EQ(ReadGrid(WriteMap(folder, "lines.txt", lines.str()), fromLines), 900);
+    EXPECT_EQ(ReadGrid(WriteMap(folder, "one_line.txt", oneLine.str()), fromOneLine), 900);
     EXPECT_EQ(fromLines, fromOneLine);
     EXPECT_EQ(fromLines[3][7], 99);
     EXPECT_EQ(fromLines[29][0], 29000);
@@ -47,11 +47,12 @@ TEST(ReadGrid, LineBreaksAndSpacingDoNotMatter)
 
 TEST(ReadGrid, AShortMapKeepsThePreviousValuesBeyondItsEnd)
 {
+    TempFolder folder;
     std::ostringstream text;
     for (int n = 0; n < 35; ++n)
         text << -n << ' ';
     CellGrid grid = Filled(7);
-    EXPECT_EQ(ReadGrid(WriteMap("short.txt", text.str()), grid), 35);
+    EXPECT_EQ(ReadGrid(WriteMap(folder, "short.txt", text.str()), grid), 35);
     EXPECT_EQ(grid[0][0], 0);
     EXPECT_EQ(grid[1][4], -34);
     EXPECT_EQ(grid[1][5], 7);
@@ -60,8 +61,9 @@ TEST(ReadGrid, AShortMapKeepsThePreviousValuesBeyondItsEnd)
 
 TEST(ReadGrid, AnUnreadableNumberStopsTheReading)
 {
+    TempFolder folder;
     CellGrid grid = Filled(7);
-    EXPECT_EQ(ReadGrid(WriteMap("bad.txt", "+1 2 x 4\n"), grid), 2);
+    EXPECT_EQ(ReadGrid(WriteMap(folder, "bad.txt", "+1 2 x 4\n"), grid), 2);
     EXPECT_EQ(grid[0][0], 1);
     EXPECT_EQ(grid[0][1], 2);
     EXPECT_EQ(grid[0][2], 7); // not the 0 a failed read would leave
@@ -70,8 +72,9 @@ TEST(ReadGrid, AnUnreadableNumberStopsTheReading)
 
 TEST(ReadGrid, AMissingFileChangesNothing)
 {
+    TempFolder folder;
     CellGrid grid = Filled(42);
-    EXPECT_EQ(ReadGrid(testing::TempDir() + "no_such_map.txt", grid), 0);
+    EXPECT_EQ(ReadGrid((folder / "no_such_map.txt").string(), grid), 0);
     EXPECT_EQ(grid, Filled(42));
 }
 

@@ -12,11 +12,10 @@
 #include <chrono>
 #include <cstdlib>
 #include <filesystem>
-#include <fstream>
-#include <iterator>
-#include <thread>
 
 #include "platform/graphics_probe.h"
+#include "support/temp_folder.h"
+#include "support/wait_until.h"
 
 using namespace kollo2;
 
@@ -24,12 +23,6 @@ namespace {
 namespace fs = std::filesystem;
 
 const std::string NoDirectXText = "You must install DirectX 8.0 to play this game";
-
-std::string ReadFile(const fs::path& path)
-{
-    std::ifstream file(path);
-    return {std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
-}
 
 enum class DisplayKind { Real, Absent, Offscreen };
 
@@ -61,18 +54,19 @@ pid_t StartLauncher(const fs::path& folder, DisplayKind kind)
 }
 
 // What the launcher left behind once it has ended.
-Outcome Ended(const fs::path& folder, int status)
+Outcome Ended(const fs::path& folder, DisplayKind kind, int status)
 {
     Outcome outcome;
     outcome.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
-    outcome.errors = ReadFile(folder / "launcher.err");
-    // The launcher does not wait for the game: give it a moment to note its start.
-    fs::path note = folder / "started";
-    for (int tries = 0; tries < 40 && !fs::exists(note); ++tries)
-        std::this_thread::sleep_for(std::chrono::milliseconds(50));
-    std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    outcome.errors = ReadText(folder / "launcher.err");
+    // The launcher does not wait for the game: wait for the stand-in's whole
+    // line. Where no game can start, a short look is enough to catch one.
+    const fs::path note = folder / "started";
+    const bool gameCanStart = kind == DisplayKind::Real && fs::exists(folder / "kollo2");
+    const auto limit = gameCanStart ? std::chrono::seconds(30) : std::chrono::seconds(1);
+    WaitUntil([&] { return ReadText(note).ends_with("\n"); }, limit);
     outcome.gameStarted = fs::exists(note);
-    outcome.gameArguments = ReadFile(note);
+    outcome.gameArguments = ReadText(note);
     return outcome;
 }
 
@@ -80,7 +74,7 @@ Outcome RunLauncher(const fs::path& folder, DisplayKind kind)
 {
     int status = 0;
     waitpid(StartLauncher(folder, kind), &status, 0);
-    return Ended(folder, status);
+    return Ended(folder, kind, status);
 }
 
 // Ends a launcher the test could not close, so a failing test never leaves a
@@ -100,30 +94,24 @@ class LauncherTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        folder_ = fs::temp_directory_path()
-                  / ("kollo2_launcher_" + std::to_string(getpid()) + "_"
-                     + ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        fs::remove_all(folder_);
-        fs::create_directories(folder_);
         // A copy, not a link: the launcher looks for the game beside its own file.
         fs::copy_file(fs::path(TOOLS_DIR) / "launcher", folder_ / "launcher");
     }
-    void TearDown() override { fs::remove_all(folder_); }
 
     void PlaceStandInGame()
     {
-        std::ofstream(folder_ / "kollo2") << "#!/bin/sh\necho \"$# arguments\" > \"$(dirname \"$0\")/started\"\n";
+        WriteText(folder_ / "kollo2", "#!/bin/sh\necho \"$# arguments\" > \"$(dirname \"$0\")/started\"\n");
         fs::permissions(folder_ / "kollo2", fs::perms::owner_all);
     }
 
-    fs::path folder_;
+    TempFolder folder_;
 };
 
 TEST_F(LauncherTest, WithTheGraphicsTheGameNeedsItStartsTheGameWithNoArgumentsAndSaysNothing)
 {
     ASSERT_NE(std::getenv("DISPLAY"), nullptr) << "window tests need a display (ctest runs them under xvfb-run)";
     PlaceStandInGame();
-    Outcome outcome = RunLauncher(folder_, DisplayKind::Real);
+    Outcome outcome = RunLauncher(folder_.Path(), DisplayKind::Real);
     EXPECT_EQ(outcome.exitCode, 0);
     EXPECT_TRUE(outcome.gameStarted) << outcome.errors;
     EXPECT_EQ(outcome.gameArguments, "0 arguments\n");
@@ -134,7 +122,7 @@ TEST_F(LauncherTest, WithoutADisplayItAsksForDirectX8AndStartsNothing)
 {
     PlaceStandInGame();
     for (DisplayKind kind : {DisplayKind::Absent, DisplayKind::Offscreen}) {
-        Outcome outcome = RunLauncher(folder_, kind);
+        Outcome outcome = RunLauncher(folder_.Path(), kind);
         EXPECT_EQ(outcome.exitCode, 0);
         EXPECT_FALSE(outcome.gameStarted);
         EXPECT_NE(outcome.errors.find(NoDirectXText), std::string::npos) << outcome.errors;
@@ -147,16 +135,16 @@ TEST_F(LauncherTest, AGameThatCannotBeStartedIsReportedInABoxAndEndsWithAnError)
     ASSERT_NE(display, nullptr) << "window tests need a display (ctest runs them under xvfb-run)";
     XSetErrorHandler(IgnoreXErrors);
     // No game beside the launcher.
-    RunningLauncher launcher{StartLauncher(folder_, DisplayKind::Real)};
+    RunningLauncher launcher{StartLauncher(folder_.Path(), DisplayKind::Real)};
     int status = 0;
     bool ended = false;
     Window box = WaitForWindow(display, "Zentari Kollo 2", 0,
                                [&] { return ended = waitpid(launcher.pid, &status, WNOHANG) == launcher.pid; });
     ASSERT_NE(box, 0u) << "no message box; the launcher " << (ended ? "ended" : "is still running") << ": "
-                       << ReadFile(folder_ / "launcher.err");
+                       << ReadText(folder_ / "launcher.err");
     SendClose(display, box);
     waitpid(launcher.pid, &status, 0);
-    Outcome outcome = Ended(folder_, status);
+    Outcome outcome = Ended(folder_.Path(), DisplayKind::Real, status);
     EXPECT_EQ(outcome.exitCode, 1);
     EXPECT_FALSE(outcome.gameStarted);
     EXPECT_NE(outcome.errors.find("Zentari Kollo 2 could not be started"), std::string::npos) << outcome.errors;

@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "menu_test_game.h"
+#include "support/vector_expect.h"
 
 using namespace kollo2;
 
@@ -90,9 +91,7 @@ TEST_F(MenuTest, BonusModelsHangInFrontOfTheCameraWhereverItLooks)
     for (Offset o : {Offset{0, 13, -37}, Offset{5, -22, -37}, Offset{6, 13, 2}, Offset{10, -12, 2}}) {
         const Vector3 expected = E + F * 100.0f + U * o.up + R * o.right;
         const Vector3 actual = Menus().bonusModels[o.model]->motion.position;
-        EXPECT_NEAR(actual.x, expected.x, 1e-3) << "model " << o.model;
-        EXPECT_NEAR(actual.y, expected.y, 1e-3) << "model " << o.model;
-        EXPECT_NEAR(actual.z, expected.z, 1e-3) << "model " << o.model;
+        ExpectNear(actual, expected, 1e-3f, "model " + std::to_string(o.model));
     }
     // Upright on the screen, and spinning one radian a second about the camera's up.
     MotionFrame& model = Menus().bonusModels[7]->motion;

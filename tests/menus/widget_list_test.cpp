@@ -7,6 +7,7 @@
 #include <functional>
 
 #include "platform/virtual_keys.h"
+#include "support/expected_states.h"
 #include "widget_test_bench.h"
 
 using namespace kollo2;
@@ -282,9 +283,8 @@ TEST_F(WidgetListTest, LabelsDrawScaledWithTheirShadowAndRestoreTheDepthTest)
     EXPECT_FLOAT_EQ(text.Vertex<ScreenVertex>(3).x, 240.0f + 10.0f); // 25 * 0.8 * 0.5
     EXPECT_EQ(text.Vertex<ScreenVertex>(0).color, MakeColor(255, 200, 255, 255));
     EXPECT_FLOAT_EQ(bench.device.draws[0].Vertex<ScreenVertex>(1).x, 241.0f);
-    EXPECT_EQ(text.state.Get(TextureStageState::MinFilter), static_cast<uint32_t>(TextureFilter::Linear));
-    EXPECT_EQ(text.state.Get(RenderState::ZEnable), 0u);
-    EXPECT_EQ(bench.device.state.Get(RenderState::ZEnable), 1u);
-    EXPECT_EQ(bench.device.state.Get(RenderState::ZWriteEnable), 1u);
-    EXPECT_EQ(bench.device.state.Get(RenderState::AlphaBlendEnable), 0u);
+    ExpectStates(text.state, {{TextureStageState::MinFilter, TextureFilter::Linear}, {RenderState::ZEnable, false}});
+    ExpectStates(bench.device.state, {{RenderState::ZEnable, true},
+                                      {RenderState::ZWriteEnable, true},
+                                      {RenderState::AlphaBlendEnable, false}});
 }

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include "support/expected_states.h"
 #include "widget_test_bench.h"
 
 using namespace kollo2;
@@ -277,19 +278,20 @@ TEST_F(WidgetTest, DrawingStatesFollowTheBlendModeAndAreRestoredAfterwards)
             EXPECT_EQ(s.Get(RenderState::SrcBlend), static_cast<uint32_t>(c.source));
             EXPECT_EQ(s.Get(RenderState::DestBlend), static_cast<uint32_t>(c.destination));
         }
-        EXPECT_EQ(s.Get(RenderState::ZEnable), 0u);
-        EXPECT_EQ(s.Get(RenderState::ZWriteEnable), 0u);
-        EXPECT_EQ(s.Get(RenderState::FogEnable), 0u);
-        EXPECT_EQ(s.Get(RenderState::Lighting), 0u);
-        EXPECT_EQ(s.Get(TextureStageState::MipFilter), static_cast<uint32_t>(TextureFilter::Point));
-        EXPECT_EQ(s.Get(TextureStageState::MinFilter), static_cast<uint32_t>(TextureFilter::Linear));
-        EXPECT_EQ(s.Get(TextureStageState::MagFilter), static_cast<uint32_t>(TextureFilter::Point));
-        EXPECT_EQ(s.Get(TextureStageState::ColorOp), static_cast<uint32_t>(TextureOp::Modulate));
-        EXPECT_EQ(s.Get(TextureStageState::AlphaOp), static_cast<uint32_t>(TextureOp::Modulate));
-        EXPECT_EQ(s.Get(TextureStageState::AlphaArg1), static_cast<uint32_t>(TextureArg::Texture));
-        EXPECT_EQ(bench.device.state.Get(RenderState::AlphaBlendEnable), 0u);
-        EXPECT_EQ(bench.device.state.Get(RenderState::ZEnable), 1u);
-        EXPECT_EQ(bench.device.state.Get(RenderState::ZWriteEnable), 1u);
+        ExpectStates(s, {{RenderState::ZEnable, false},
+                         {RenderState::ZWriteEnable, false},
+                         {RenderState::FogEnable, false},
+                         {RenderState::Lighting, false},
+                         {TextureStageState::MipFilter, TextureFilter::Point},
+                         {TextureStageState::MinFilter, TextureFilter::Linear},
+                         {TextureStageState::MagFilter, TextureFilter::Point},
+                         {TextureStageState::ColorOp, TextureOp::Modulate},
+                         {TextureStageState::AlphaOp, TextureOp::Modulate},
+                         {TextureStageState::AlphaArg1, TextureArg::Texture}});
+        // The device is left as the 3D scene wants it.
+        ExpectStates(bench.device.state, {{RenderState::AlphaBlendEnable, false},
+                                          {RenderState::ZEnable, true},
+                                          {RenderState::ZWriteEnable, true}});
     }
 }
 

@@ -1,6 +1,8 @@
-// Per-vertex lighting: a directional and a point light on quads facing the
-// camera, the point light giving nothing (not even ambient) beyond its range,
-// normals used at their given length unless NormalizeNormals is on.
+// Per-vertex lighting: a directional, a point and a spot light on quads facing
+// the camera, the point and spot lights giving nothing (not even ambient)
+// beyond their range or outside the spot's outer cone, normals used at their
+// given length unless NormalizeNormals is on. The camera is turned and moved
+// away from the origin, so lights and normals must meet in one space.
 #include "support/window_fixture.h"
 
 #include <algorithm>
@@ -15,8 +17,8 @@ constexpr float Depth = 200.0f;
 
 Matrix4 Projection() { return Matrix4::PerspectiveFovLH(1.0471976f, float(FrameWidth) / FrameHeight, 1.0f, 1000.0f); }
 
-// The lighting rules, for one vertex in view space (world and view are the
-// identity here).
+// The lighting rules, for one vertex, with the vertex, its normal and the
+// lights all in view space.
 Rgb Reference(const Vector3& p, const Vector3& n, bool hasNormal, const ColorValue& diffuseSource,
               const Material& m, const std::vector<Light>& lights, PackedColor ambientState)
 {
@@ -35,6 +37,13 @@ Rgb Reference(const Vector3& p, const Vector3& n, bool hasNormal, const ColorVal
                 continue;
             toLight = offset * float(1.0 / d);
             attenuation = 1.0 / (l.attenuation0 + l.attenuation1 * d + l.attenuation2 * d * d);
+            if (l.type == LightType::Spot) {
+                // Full inside the inner cone, nothing outside the outer one,
+                // and the falloff power of the way across in between.
+                double rho = Dot(Normalize(l.direction), -toLight);
+                double inner = std::cos(l.theta / 2), outer = std::cos(l.phi / 2);
+                attenuation *= rho <= outer ? 0.0 : rho > inner ? 1.0 : std::pow((rho - outer) / (inner - outer), l.falloff);
+            }
         }
         double nDotL = std::max(0.0, double(Dot(n, toLight)));
         const float lightAmbient[3] = {l.ambient.r, l.ambient.g, l.ambient.b};
@@ -70,6 +79,19 @@ std::array<V, 4> Quad(float cx, float cy, Make make)
             make(cx + Half, cy - Half)};
 }
 
+// The quads are laid out in view space, where the pixels they cover are easy
+// to find; the world matrix undoes the view, so the device sees them through a
+// camera that is turned and moved, and is given the lights in world space.
+const Matrix4 View = Matrix4::LookAtLH({120, 260, -180}, {20, -30, 90}, {0, 1, 0});
+const Matrix4 ViewToWorld = Inverse(View);
+
+Light InWorld(Light light)
+{
+    light.position = ViewToWorld.TransformCoord(light.position);
+    light.direction = ViewToWorld.TransformNormal(light.direction);
+    return light;
+}
+
 void ScreenPoint(float x, float y, int& px, int& py)
 {
     Vector3 s = Projection().TransformCoord({x, y, Depth});
@@ -100,11 +122,26 @@ TEST_F(WindowTest, LitQuadsFollowTheLightingRules)
     point.attenuation0 = 1.0f;
     point.attenuation1 = 0.01f;
     point.attenuation2 = 0.0001f;
+    // On the axis of its quad, 60 in front: the quad's corners lie between the
+    // inner and the outer cone, where the falloff shapes the light. Every
+    // other quad in its range lies outside its outer cone.
+    Light spot;
+    spot.type = LightType::Spot;
+    spot.diffuse = {0.3f, 0.8f, 0.5f, 0.0f};
+    spot.ambient = {0.0f, 0.1f, 0.05f, 0.0f};
+    spot.position = {-40.0f, -70.0f, Depth - 60.0f};
+    spot.direction = {0.0f, 0.0f, 1.0f};
+    spot.range = 100.0f;
+    spot.attenuation0 = 1.0f;
+    spot.theta = 30.0f * 3.14159265f / 180.0f;
+    spot.phi = 70.0f * 3.14159265f / 180.0f;
+    spot.falloff = 2.0f;
     const PackedColor ambientState = MakeColor(0, 32, 32, 32);
     const PackedColor vertexColor = MakeColor(255, 255, 0, 0);
 
     const LitQuad quads[] = {
-        {"in range of both lights", -40, 0, 1.0f, false, true},
+        {"in range of both lights, outside the spot's cone", -40, 0, 1.0f, false, true},
+        {"in the spot light's falloff", -40, -70, 1.0f, false, true},
         {"beyond the point light's range", 40, 0, 1.0f, false, true},
         {"half-length normal kept", 40, 45, 0.5f, false, true},
         {"half-length normal renormalised", -120, 0, 0.5f, true, true},
@@ -113,11 +150,14 @@ TEST_F(WindowTest, LitQuadsFollowTheLightingRules)
 
     Image image = Frame("lighting", MakeColor(255, 0, 0, 0), [&](GlDevice& d) {
         d.SetTransform(TransformType::Projection, Projection());
+        d.SetTransform(TransformType::View, View);
+        d.SetTransform(TransformType::World, ViewToWorld);
         d.SetMaterial(material);
-        d.SetLight(0, directional);
-        d.SetLight(1, point);
-        d.LightEnable(0, true);
-        d.LightEnable(1, true);
+        d.SetLight(0, InWorld(directional));
+        d.SetLight(1, InWorld(point));
+        d.SetLight(2, InWorld(spot));
+        for (int i = 0; i < 3; ++i)
+            d.LightEnable(i, true);
         d.SetRenderState(RenderState::Ambient, ambientState);
         for (const LitQuad& q : quads) {
             d.SetRenderState(RenderState::NormalizeNormals, q.normalize);
@@ -141,7 +181,7 @@ TEST_F(WindowTest, LitQuadsFollowTheLightingRules)
         d.DrawPrimitiveUP(PrimitiveType::TriangleStrip, 2, world.data());
     });
 
-    const std::vector<Light> lights = {directional, point};
+    const std::vector<Light> lights = {directional, point, spot};
     for (const LitQuad& q : quads) {
         Vector3 normal{0, 0, -q.normalLength};
         if (q.normalize)
@@ -160,10 +200,22 @@ TEST_F(WindowTest, LitQuadsFollowTheLightingRules)
     Light unlimited = point;
     unlimited.range = 1000.0f;
     Rgb withoutRange = Reference({20, -20, Depth}, {0, 0, -1}, true, material.diffuse, material,
-                                 {directional, unlimited}, ambientState);
+                                 {directional, unlimited, spot}, ambientState);
     Rgb beyond = Reference({20, -20, Depth}, {0, 0, -1}, true, material.diffuse, material, lights, ambientState);
     EXPECT_GT(inRange.r, beyond.r + 50);
     EXPECT_GT(withoutRange.r, beyond.r + 30);
+    // The spot light reaches its quad's corners through its falloff: more
+    // than nothing, less than its whole light.
+    const Vector3 spotCorner{-60, -90, Depth};
+    Light wholeSpot = spot;
+    wholeSpot.falloff = 0.0f;
+    Rgb inFalloff = Reference(spotCorner, {0, 0, -1}, true, material.diffuse, material, lights, ambientState);
+    Rgb withoutSpot = Reference(spotCorner, {0, 0, -1}, true, material.diffuse, material, {directional, point},
+                                ambientState);
+    Rgb underWholeSpot = Reference(spotCorner, {0, 0, -1}, true, material.diffuse, material,
+                                   {directional, point, wholeSpot}, ambientState);
+    EXPECT_GT(inFalloff.g, withoutSpot.g + 30);
+    EXPECT_LT(inFalloff.g, underWholeSpot.g - 30);
 
     int px, py;
     ScreenPoint(120, 45, px, py);

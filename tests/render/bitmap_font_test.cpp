@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/recording_device.h"
+#include "support/expected_states.h"
 
 using namespace kollo2;
 
@@ -92,13 +93,13 @@ TEST(BitmapFont, QuadCoversTheGlyphWidthAndSkipsTheTopOfItsCell)
     }
     EXPECT_NE(draw.state.texture, nullptr);
     EXPECT_EQ(draw.state.texture, font.texture.get());
-    EXPECT_EQ(draw.state.Get(RenderState::ZEnable), 0u);
-    EXPECT_EQ(draw.state.Get(RenderState::AlphaBlendEnable), 1u);
-    EXPECT_EQ(draw.state.Get(TextureStageState::MipFilter), uint32_t(TextureFilter::Point));
-    EXPECT_EQ(draw.state.Get(TextureStageState::ColorOp), uint32_t(TextureOp::Modulate));
-    EXPECT_EQ(device.state.Get(RenderState::ZEnable), 1u);
-    EXPECT_EQ(device.state.Get(RenderState::ZWriteEnable), 1u);
-    EXPECT_EQ(device.state.Get(RenderState::AlphaBlendEnable), 1u);
+    ExpectStates(draw.state, {{RenderState::ZEnable, false},
+                              {RenderState::AlphaBlendEnable, true},
+                              {TextureStageState::MipFilter, TextureFilter::Point},
+                              {TextureStageState::ColorOp, TextureOp::Modulate}});
+    ExpectStates(device.state, {{RenderState::ZEnable, true},
+                                {RenderState::ZWriteEnable, true},
+                                {RenderState::AlphaBlendEnable, true}});
 }
 
 TEST(BitmapFont, ZAndUnmappedCodesDrawTheirCells)

@@ -7,7 +7,9 @@
 #include "platform/recording_device.h"
 #include "render/animated_model.h"
 #include "render/texture_cache.h"
+#include "support/expected_states.h"
 #include "support/studio_test_support.h"
+#include "support/vector_expect.h"
 
 using namespace kollo2;
 
@@ -65,13 +67,6 @@ Vector3 Rotate(int axis, float angle, const Vector3& v)
     }
 }
 
-void ExpectNear(const Vector3& a, const Vector3& b, const char* what)
-{
-    EXPECT_NEAR(a.x, b.x, 1e-3) << what;
-    EXPECT_NEAR(a.y, b.y, 1e-3) << what;
-    EXPECT_NEAR(a.z, b.z, 1e-3) << what;
-}
-
 } // namespace
 
 TEST_F(DrawTest, StripsAndFansExpandInTheModelCompilersCornerOrder)
@@ -111,11 +106,11 @@ TEST_F(DrawTest, PosedVertexMatchesAnIndependentCalculation)
         float rootAngle = std::min(frame, 1.0f);
         Vector3 arm = Rotate(1, 0.2f, Rotate(0, 0.3f, {1, 2, 3})) + Vector3(5, 4 * frame, 0);
         Vector3 expected = Rotate(2, rootAngle, arm) + Vector3(10, 0, 0);
-        ExpectNear({e.x, -e.y, e.z}, expected, "vertex on the arm");
+        ExpectNear({e.x, -e.y, e.z}, expected, 1e-3f, "vertex on the arm");
         // The attachment on the arm follows the same transforms, before the mirror.
         Vector3 attach = Rotate(2, rootAngle, Rotate(1, 0.2f, Rotate(0, 0.3f, {1, 2, 3})) + Vector3(5, 4 * frame, 0)) +
                          Vector3(10, 0, 0);
-        ExpectNear(m.attachments[0], attach, "attachment");
+        ExpectNear(m.attachments[0], attach, 1e-3f, "attachment");
     }
 }
 
@@ -127,7 +122,7 @@ TEST_F(DrawTest, MotionBoneLosesTheSuppressedMovement)
     recipe.attachments = {{0, {0, 0, 0}}};
     AnimatedModel& m = Attach(recipe);
     Draw();
-    ExpectNear(m.attachments[0], {0, 8, 0}, "root keeps only y");
+    ExpectNear(m.attachments[0], {0, 8, 0}, 1e-3f, "root keeps only y");
 }
 
 TEST_F(DrawTest, TwoBlendsMixByTheBlendSetting)
@@ -168,13 +163,13 @@ TEST_F(DrawTest, StatesTextureAndLightFollowTheMeshTexture)
     // Normal 0 faces the light (0, 0, 1 against a light along -z), normal 1 away.
     EXPECT_EQ(draw.Vertex<WorldVertex>(2).color, MakeColor(255, 224, 224, 224)); // corner a, normal 0
     EXPECT_EQ(draw.Vertex<WorldVertex>(1).color, MakeColor(255, 32, 32, 32));    // corner c, normal 1
-    EXPECT_EQ(draw.state.Get(RenderState::ZEnable), 1u);
-    EXPECT_EQ(draw.state.Get(RenderState::ZWriteEnable), 1u);
-    EXPECT_EQ(draw.state.Get(RenderState::AlphaBlendEnable), 0u);
-    EXPECT_EQ(draw.state.Get(RenderState::AlphaTestEnable), 0u);
-    EXPECT_EQ(draw.state.Get(RenderState::DitherEnable), 1u);
-    EXPECT_EQ(draw.state.Get(TextureStageState::ColorOp), static_cast<uint32_t>(TextureOp::SelectArg1));
-    EXPECT_EQ(draw.state.Get(TextureStageState::MipFilter), static_cast<uint32_t>(TextureFilter::Linear));
+    ExpectStates(draw.state, {{RenderState::ZEnable, true},
+                              {RenderState::ZWriteEnable, true},
+                              {RenderState::AlphaBlendEnable, false},
+                              {RenderState::AlphaTestEnable, false},
+                              {RenderState::DitherEnable, true},
+                              {TextureStageState::ColorOp, TextureOp::SelectArg1},
+                              {TextureStageState::MipFilter, TextureFilter::Linear}});
     EXPECT_EQ(device_.state.world, Matrix4::Identity());
 
     m.SetSkin(1);
@@ -223,5 +218,5 @@ TEST_F(DrawTest, WorldMatrixStandsTheModelUpAtItsPlace)
     Vector3 up = world.TransformNormal({0, 0, 1});
     EXPECT_NEAR(up.y, 2.0f, 1e-2);
     Vector3 at = world.TransformCoord({0, 0, 0});
-    ExpectNear(at, {100, 20, 300}, "origin");
+    ExpectNear(at, {100, 20, 300}, 1e-3f, "origin");
 }

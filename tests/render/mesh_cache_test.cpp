@@ -9,18 +9,15 @@
 #include "platform/recording_device.h"
 #include "render/texture_file.h"
 #include "render/xfile_reader.h"
+#include "support/expected_states.h"
+#include "support/vector_expect.h"
 
 using namespace kollo2;
 
 namespace {
 const std::string kRender = FIXTURES_DIR "/render";
 
-void ExpectVector(const MeshVertex& v, float x, float y, float z)
-{
-    EXPECT_NEAR(v.nx, x, 1e-5f);
-    EXPECT_NEAR(v.ny, y, 1e-5f);
-    EXPECT_NEAR(v.nz, z, 1e-5f);
-}
+Vector3 NormalOf(const MeshVertex& v) { return {v.nx, v.ny, v.nz}; }
 } // namespace
 
 TEST(MeshGeometry, ExchangesYAndZAndKeepsTheWinding)
@@ -40,7 +37,7 @@ TEST(MeshGeometry, ExchangesYAndZAndKeepsTheWinding)
     // The triangle now lies in the z = 0 plane; its corners run clockwise as
     // seen from +z, so it faces +z.
     for (const MeshVertex& v : g.vertices)
-        ExpectVector(v, 0, 0, 1);
+        ExpectNear(NormalOf(v), {0, 0, 1}, 1e-5f);
 }
 
 TEST(MeshGeometry, NormalsAverageTheFacesAroundAVertex)
@@ -53,9 +50,9 @@ TEST(MeshGeometry, NormalsAverageTheFacesAroundAVertex)
     std::vector<std::vector<uint32_t>> subsets = {{0, 1, 2}, {0, 3, 1}};
     ComputeVertexNormals(v, subsets);
     float s = 1.0f / std::sqrt(2.0f);
-    ExpectVector(v[0], 0, s, s);
-    ExpectVector(v[2], 0, 0, 1);
-    ExpectVector(v[3], 0, 1, 0);
+    ExpectNear(NormalOf(v[0]), {0, s, s}, 1e-5f);
+    ExpectNear(NormalOf(v[2]), {0, 0, 1}, 1e-5f);
+    ExpectNear(NormalOf(v[3]), {0, 1, 0}, 1e-5f);
 }
 
 TEST(MeshCache, LoadsSubsetTexturesAndSharesOneEntryPerName)
@@ -153,21 +150,19 @@ TEST(DrawMesh, SetsTheWorldAndDrawsEachSubsetWithTheFixedMaterial)
     const RecordedDraw& draw = device.draws[0];
     // The model's forward (+z) turns to +x, scaled by 2 and moved.
     Vector3 p = draw.state.world.TransformCoord({0, 0, 1});
-    EXPECT_NEAR(p.x, 102.0f, 1e-4f);
-    EXPECT_NEAR(p.y, 0.0f, 1e-4f);
-    EXPECT_NEAR(p.z, 50.0f, 1e-4f);
+    ExpectNear(p, {102, 0, 50}, 1e-4f);
     EXPECT_EQ(draw.state.texture, nullptr); // subset 1: its texture failed to load
     EXPECT_EQ(draw.state.material.diffuse, (ColorValue{0.5f, 0.5f, 0.5f, 0.2f}));
     EXPECT_EQ(draw.state.material.ambient, (ColorValue{0.5f, 0.5f, 0.5f, 1.0f}));
     EXPECT_EQ(draw.state.material.power, 0.0f);
-    EXPECT_EQ(draw.state.Get(TextureStageState::AddressU), uint32_t(TextureAddress::Mirror));
-    EXPECT_EQ(draw.state.Get(TextureStageState::AddressV), uint32_t(TextureAddress::Mirror));
-    EXPECT_EQ(draw.state.Get(TextureStageState::ColorOp), uint32_t(TextureOp::Modulate));
-    EXPECT_EQ(draw.state.Get(TextureStageState::ColorArg1), uint32_t(TextureArg::Texture));
-    EXPECT_EQ(draw.state.Get(TextureStageState::ColorArg2), uint32_t(TextureArg::Diffuse));
-    EXPECT_EQ(draw.state.Get(TextureStageState::AlphaArg1), uint32_t(TextureArg::Diffuse));
-    EXPECT_EQ(draw.state.Get(TextureStageState::MinFilter), uint32_t(TextureFilter::Linear));
-    EXPECT_EQ(draw.state.Get(RenderState::ShadeMode), uint32_t(ShadeMode::Gouraud));
+    ExpectStates(draw.state, {{TextureStageState::AddressU, TextureAddress::Mirror},
+                              {TextureStageState::AddressV, TextureAddress::Mirror},
+                              {TextureStageState::ColorOp, TextureOp::Modulate},
+                              {TextureStageState::ColorArg1, TextureArg::Texture},
+                              {TextureStageState::ColorArg2, TextureArg::Diffuse},
+                              {TextureStageState::AlphaArg1, TextureArg::Diffuse},
+                              {TextureStageState::MinFilter, TextureFilter::Linear},
+                              {RenderState::ShadeMode, ShadeMode::Gouraud}});
     EXPECT_EQ(draw.format, VertexFormat::Mesh);
     EXPECT_EQ(draw.primitiveCount, 3u);
     EXPECT_EQ(device.draws[1].primitiveCount, 1u);

@@ -1,19 +1,13 @@
 #include <gtest/gtest.h>
 
-#include <algorithm>
-
 #include "platform/recording_device.h"
 #include "render/scene_lights.h"
+#include "support/recorded_calls.h"
 
 using namespace kollo2;
 
 namespace {
 Light StaticLight(float x) { return InitLightRecord(LightType::Directional, x, 100, 0); }
-
-int CountCalls(const RecordingDevice& device, const std::string& call)
-{
-    return static_cast<int>(std::count(device.calls.begin(), device.calls.end(), call));
-}
 
 TEST(SceneLights, InitialisedRecordIsWhiteWithRange1000AndNormalisedDirection)
 {

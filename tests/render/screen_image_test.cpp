@@ -7,6 +7,7 @@
 #include "platform/recording_device.h"
 #include "render/brightness.h"
 #include "render/loading_screen.h"
+#include "support/expected_states.h"
 
 using namespace kollo2;
 
@@ -52,19 +53,19 @@ TEST(ScreenImage, DrawsAScaledStripWithItsColourAndStates)
     EXPECT_EQ(v.color, MakeColor(128, 10, 44, 255));
     EXPECT_EQ(draw.state.texture, cache.Slot(0));
     EXPECT_NE(draw.state.texture, nullptr);
-    EXPECT_EQ(draw.state.Get(RenderState::ZEnable), 0u);
-    EXPECT_EQ(draw.state.Get(RenderState::Lighting), 0u);
-    EXPECT_EQ(draw.state.Get(RenderState::AlphaBlendEnable), 1u);
-    EXPECT_EQ(draw.state.Get(RenderState::SrcBlend), uint32_t(Blend::SrcAlpha));
-    EXPECT_EQ(draw.state.Get(RenderState::DestBlend), uint32_t(Blend::InvSrcAlpha));
-    EXPECT_EQ(draw.state.Get(TextureStageState::MipFilter), uint32_t(TextureFilter::Point));
-    EXPECT_EQ(draw.state.Get(TextureStageState::MinFilter), uint32_t(TextureFilter::Linear));
-    EXPECT_EQ(draw.state.Get(TextureStageState::ColorOp), uint32_t(TextureOp::Modulate));
-    EXPECT_EQ(draw.state.Get(TextureStageState::AlphaOp), uint32_t(TextureOp::Modulate));
-    EXPECT_EQ(draw.state.Get(TextureStageState::AlphaArg1), uint32_t(TextureArg::Texture));
-    EXPECT_EQ(device.state.Get(RenderState::AlphaBlendEnable), 0u);
-    EXPECT_EQ(device.state.Get(RenderState::ZWriteEnable), 1u);
-    EXPECT_EQ(device.state.Get(RenderState::ZEnable), 1u);
+    ExpectStates(draw.state, {{RenderState::ZEnable, false},
+                              {RenderState::Lighting, false},
+                              {RenderState::AlphaBlendEnable, true},
+                              {RenderState::SrcBlend, Blend::SrcAlpha},
+                              {RenderState::DestBlend, Blend::InvSrcAlpha},
+                              {TextureStageState::MipFilter, TextureFilter::Point},
+                              {TextureStageState::MinFilter, TextureFilter::Linear},
+                              {TextureStageState::ColorOp, TextureOp::Modulate},
+                              {TextureStageState::AlphaOp, TextureOp::Modulate},
+                              {TextureStageState::AlphaArg1, TextureArg::Texture}});
+    ExpectStates(device.state, {{RenderState::AlphaBlendEnable, false},
+                                {RenderState::ZWriteEnable, true},
+                                {RenderState::ZEnable, true}});
 }
 
 TEST(ScreenImage, FollowsTurnedAxesAndIsSkippedUntilReady)

@@ -2,9 +2,10 @@
 
 #include <gtest/gtest.h>
 
-#include <algorithm>
-
 #include "platform/recording_device.h"
+#include "support/expected_states.h"
+#include "support/recorded_calls.h"
+#include "support/vector_expect.h"
 
 using namespace kollo2;
 
@@ -25,17 +26,9 @@ SpriteParams Params(int frames, float duration, int repeats)
     return p;
 }
 
-long CountCalls(const RecordingDevice& device, const std::string& prefix)
-{
-    return std::count_if(device.calls.begin(), device.calls.end(),
-                         [&](const std::string& c) { return c.rfind(prefix, 0) == 0; });
-}
-
 void ExpectCorner(const WorldVertex& v, Vector3 at, float u, float tv)
 {
-    EXPECT_NEAR(v.x, at.x, 1e-4f);
-    EXPECT_NEAR(v.y, at.y, 1e-4f);
-    EXPECT_NEAR(v.z, at.z, 1e-4f);
+    ExpectNear({v.x, v.y, v.z}, at, 1e-4f);
     EXPECT_EQ(v.u, u);
     EXPECT_EQ(v.v, tv);
 }
@@ -178,13 +171,13 @@ TEST(SpriteEffect, FacingQuadTurnsToTheCameraWithCornersTextureAndColour)
     EXPECT_EQ(draw.Vertex<WorldVertex>(0).color, MakeColor(55, 255, 128, 0));
     EXPECT_NE(draw.state.texture, nullptr);
     EXPECT_EQ(lastTexture, "grey_8x8.jpg");
-    EXPECT_EQ(draw.state.Get(RenderState::ZEnable), 1u);
-    EXPECT_EQ(draw.state.Get(RenderState::ZWriteEnable), 1u);
-    EXPECT_EQ(draw.state.Get(RenderState::Lighting), 0u);
-    EXPECT_EQ(draw.state.Get(RenderState::FogEnable), 0u);
-    EXPECT_EQ(draw.state.Get(RenderState::DestBlend), uint32_t(Blend::One));
-    EXPECT_EQ(draw.state.Get(TextureStageState::ColorOp), uint32_t(TextureOp::SelectArg1));
-    EXPECT_EQ(draw.state.Get(TextureStageState::MipFilter), uint32_t(TextureFilter::Point));
+    ExpectStates(draw.state, {{RenderState::ZEnable, true},
+                              {RenderState::ZWriteEnable, true},
+                              {RenderState::Lighting, false},
+                              {RenderState::FogEnable, false},
+                              {RenderState::DestBlend, Blend::One},
+                              {TextureStageState::ColorOp, TextureOp::SelectArg1},
+                              {TextureStageState::MipFilter, TextureFilter::Point}});
 }
 
 TEST(SpriteEffect, BindingIsSkippedWhileTheLastTextureNameMatches)
@@ -221,9 +214,9 @@ TEST(SpriteEffect, OrientedQuadUsesItsOwnAxesAndKeepsFogAndOperations)
     const RecordedDraw& draw = device.draws[0];
     for (size_t i = 0; i < 4; ++i)
         EXPECT_NEAR(draw.Vertex<WorldVertex>(i).y, 20.0f, 1e-3f) << i;
-    EXPECT_EQ(draw.state.Get(RenderState::FogEnable), 1u);
-    EXPECT_EQ(draw.state.Get(TextureStageState::ColorOp), uint32_t(TextureOp::Modulate));
-    EXPECT_EQ(draw.state.Get(RenderState::AlphaRef), 8u);
-    EXPECT_EQ(draw.state.Get(RenderState::AlphaFunc), uint32_t(CompareFunc::GreaterEqual));
-    EXPECT_EQ(draw.state.Get(RenderState::ZEnable), 0u);
+    ExpectStates(draw.state, {{RenderState::FogEnable, true},
+                              {TextureStageState::ColorOp, TextureOp::Modulate},
+                              {RenderState::AlphaRef, 8},
+                              {RenderState::AlphaFunc, CompareFunc::GreaterEqual},
+                              {RenderState::ZEnable, false}});
 }

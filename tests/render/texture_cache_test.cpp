@@ -2,10 +2,9 @@
 
 #include <gtest/gtest.h>
 
-#include <algorithm>
-
 #include "platform/image_decode.h"
 #include "platform/recording_device.h"
+#include "support/recorded_calls.h"
 
 using namespace kollo2;
 
@@ -22,12 +21,6 @@ public:
         return RecordingDevice::CreateTexture(image, mipLevels);
     }
 };
-
-long CountCalls(const RecordingDevice& device, const std::string& prefix)
-{
-    return std::count_if(device.calls.begin(), device.calls.end(),
-                         [&](const std::string& c) { return c.rfind(prefix, 0) == 0; });
-}
 } // namespace
 
 TEST(ImageDecode, ReadsTheGameFormatsWithSizeAndAlpha)

@@ -3,20 +3,14 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
-#include <fstream>
-#include <iterator>
+
+#include "support/temp_folder.h"
 
 using namespace kollo2;
 
 namespace {
 const std::string kConformance = FIXTURES_DIR "/conformance/x/";
 const std::string kRender = FIXTURES_DIR "/render/";
-
-std::vector<uint8_t> ReadBytes(const std::string& path)
-{
-    std::ifstream in(path, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
 
 // Writes the binary form token by token.
 struct BinaryWriter {

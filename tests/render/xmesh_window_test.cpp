@@ -45,19 +45,33 @@ TEST_F(XMeshWindowTest, DrawsTheTextCubeLitAndShaded)
     ExpectPixelNear(image, 2, 2, {0, 0, 80}, 1, "background");
 }
 
-TEST_F(XMeshWindowTest, DrawsASubsetWithItsTexture)
+TEST_F(XMeshWindowTest, ATexturedSubsetIsLitThroughItsOutwardNormalWithTheLightInViewSpace)
 {
     MeshCache cache(FIXTURES_DIR "/render");
     XMesh square;
     AttachMesh(*device, cache, square, "textured_quad.x");
     ASSERT_NE(square.mesh->textures[0], nullptr);
+    // The square faces the camera: its outward normal is -z. The sun comes
+    // from the camera's side at a slant chosen so that a sun left in world
+    // space while the normals are turned into view space gives less than half
+    // the light, and a normal turned inward gives none.
+    const Vector3 toSun = Normalize(Vector3{0.4f, 0.45f, -0.8f});
     std::string lastTexture;
     Image image = Frame("xmesh_textured", MakeColor(255, 0, 0, 80), [&](GlDevice& d) {
         SetUpScene(d);
-        d.SetRenderState(RenderState::CullMode, static_cast<uint32_t>(Cull::None));
+        d.SetRenderState(RenderState::Ambient, MakeColor(255, 64, 64, 64));
+        Light sun;
+        sun.type = LightType::Directional;
+        sun.diffuse = {1, 1, 1, 1};
+        sun.direction = -toSun;
+        d.SetLight(0, sun);
+        d.LightEnable(0, true);
         DrawMesh(d, square, lastTexture);
     });
     EXPECT_EQ(lastTexture, "red_4x2.bmp");
-    // The picture (200, 10, 30) times the mesh material's ambient 0.5.
-    ExpectPixelNear(image, FrameWidth / 2, FrameHeight / 2, {100, 5, 15}, 6, "textured square");
+    // The picture (200, 10, 30) times the mesh material: diffuse 0.5 in the
+    // sun, ambient 0.5 in the grey ambient light.
+    const double light = 0.5 * Dot(Vector3{0, 0, -1}, toSun) + 0.5 * 64 / 255.0;
+    ExpectPixelNear(image, FrameWidth / 2, FrameHeight / 2, {200 * light, 10 * light, 30 * light}, 4,
+                    "sunlit textured square");
 }

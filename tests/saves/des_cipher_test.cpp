@@ -35,10 +35,11 @@ class DesBlockVectors : public testing::TestWithParam<BlockVector> {};
 
 TEST_P(DesBlockVectors, EncryptsAndDecryptsOneBlock)
 {
+    // One block chained from a zero start is the block cipher itself.
     const BlockVector& v = GetParam();
     DesCipher des(BlockFromHex(v.key));
-    EXPECT_EQ(des.Encrypt(BlockFromHex(v.plain)), BlockFromHex(v.cipher));
-    EXPECT_EQ(des.Decrypt(BlockFromHex(v.cipher)), BlockFromHex(v.plain));
+    EXPECT_EQ(des.EncryptCbc(FromHex(v.plain), DesBlock{}), FromHex(v.cipher));
+    EXPECT_EQ(des.DecryptCbc(FromHex(v.cipher), DesBlock{}), FromHex(v.plain));
 }
 
 INSTANTIATE_TEST_SUITE_P(

@@ -20,6 +20,8 @@
 #include <thread>
 #include <vector>
 
+#include "support/temp_folder.h"
+
 using namespace kollo2;
 
 namespace {
@@ -61,19 +63,6 @@ int WaitExit(pid_t pid)
     return WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
 }
 
-std::string ReadFile(const std::string& path)
-{
-    std::string text;
-    if (FILE* f = std::fopen(path.c_str(), "r")) {
-        char buffer[4096];
-        size_t n;
-        while ((n = std::fread(buffer, 1, sizeof buffer, f)) > 0)
-            text.append(buffer, n);
-        std::fclose(f);
-    }
-    return text;
-}
-
 // A key goes down (press) or up (release) and stays so until told otherwise.
 void SendKeyEvent(Display* display, Window window, KeySym key, int type)
 {
@@ -104,55 +93,58 @@ bool IsStartDialog(Display* display, Window window)
            && attributes.height == 168;
 }
 
-// kollo2 started, its start dialog answered with PLAY, and its game window.
-struct StartedGame {
-    RunningGame game;
+// kollo2 on the test display, started with its standard error in a folder of
+// the test's own.
+class Kollo2Program : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        display = OpenTestDisplay();
+        ASSERT_NE(display, nullptr) << "window tests need a display (ctest runs them under xvfb-run)";
+        XSetErrorHandler(IgnoreXErrors);
+        game.pid = Start(errors, true);
+        dialog = WaitForFrame(display, "Zentari Kollo 2");
+        ASSERT_NE(dialog, 0u) << "no start dialog on screen: " << ReadText(errors);
+        ASSERT_TRUE(IsStartDialog(display, dialog));
+    }
+
+    void TearDown() override
+    {
+        if (display)
+            XCloseDisplay(display);
+    }
+
+    // PLAY in the start dialog; the game's window once it shows its first frame.
+    void Play()
+    {
+        SendKey(display, dialog, XK_Return); // PLAY is the default button
+        window = WaitForFrame(display, "Zentari Kollo 2", dialog);
+        ASSERT_NE(window, 0u) << "no frame from the game after PLAY: " << ReadText(errors);
+        EXPECT_FALSE(IsStartDialog(display, window));
+    }
+
+    bool StillRunning() const { return waitpid(game.pid, nullptr, WNOHANG) == 0; }
+
+    Display* display = nullptr;
+    TempFolder folder;
+    const std::string errors = (folder / "kollo2.err").string();
+    RunningGame game; // after the folder, so that the game has ended before its folder goes
+    Window dialog = 0;
     Window window = 0;
-    std::string errors;
 };
 
-void StartPastTheStartDialog(Display* display, const std::string& errorFile, StartedGame& started)
+TEST_F(Kollo2Program, PlayInTheStartDialogOpensTheGameWhichRunsUntilItsWindowIsClosed)
 {
-    started.errors = errorFile;
-    started.game.pid = Start(errorFile, true);
-    Window dialog = WaitForWindow(display, "Zentari Kollo 2");
-    ASSERT_NE(dialog, 0u) << ReadFile(errorFile);
-    EXPECT_TRUE(IsStartDialog(display, dialog));
-    std::this_thread::sleep_for(std::chrono::milliseconds(300)); // let it take its first events
-    SendKey(display, dialog, XK_Return); // PLAY is the default button
+    ASSERT_NO_FATAL_FAILURE(Play());
+    ASSERT_TRUE(StillRunning()) << "kollo2 ended before its window was closed: " << ReadText(errors);
 
-    started.window = WaitForWindow(display, "Zentari Kollo 2", dialog);
-    ASSERT_NE(started.window, 0u) << "no game window after PLAY: " << ReadFile(errorFile);
-    EXPECT_FALSE(IsStartDialog(display, started.window));
+    SendClose(display, window);
+    EXPECT_EQ(WaitExit(game.pid), 0) << ReadText(errors);
 }
 
-TEST(Kollo2Program, PlayInTheStartDialogOpensTheGameWhichRunsUntilItsWindowIsClosed)
+TEST_F(Kollo2Program, KeysHeldInTheRunningGameAreTakenAndTheGameEndsCleanly)
 {
-    Display* display = OpenTestDisplay();
-    ASSERT_NE(display, nullptr) << "window tests need a display (ctest runs them under xvfb-run)";
-    XSetErrorHandler(IgnoreXErrors);
-    StartedGame started;
-    StartPastTheStartDialog(display, std::string(TOOLS_DIR) + "/kollo2_window_test.err", started);
-    ASSERT_FALSE(HasFatalFailure());
-    pid_t pid = started.game.pid;
-    std::this_thread::sleep_for(std::chrono::milliseconds(500)); // let it run frames
-    ASSERT_EQ(waitpid(pid, nullptr, WNOHANG), 0)
-        << "kollo2 ended before its window was closed: " << ReadFile(started.errors);
-
-    SendClose(display, started.window);
-    EXPECT_EQ(WaitExit(pid), 0) << ReadFile(started.errors);
-    XCloseDisplay(display);
-}
-
-TEST(Kollo2Program, KeysHeldInTheRunningGameAreTakenAndTheGameEndsCleanly)
-{
-    Display* display = OpenTestDisplay();
-    ASSERT_NE(display, nullptr) << "window tests need a display (ctest runs them under xvfb-run)";
-    XSetErrorHandler(IgnoreXErrors);
-    StartedGame started;
-    StartPastTheStartDialog(display, std::string(TOOLS_DIR) + "/kollo2_keys_test.err", started);
-    ASSERT_FALSE(HasFatalFailure());
-    pid_t pid = started.game.pid;
+    ASSERT_NO_FATAL_FAILURE(Play());
 
     // Runs and bombs as a player holds them: each set of keys down together
     // for a while of frames, then up.
@@ -160,17 +152,15 @@ TEST(Kollo2Program, KeysHeldInTheRunningGameAreTakenAndTheGameEndsCleanly)
         {XK_Left, XK_space}, {XK_Up}, {XK_Right, XK_Down, XK_space}, {XK_Escape}, {XK_Return, XK_Tab}};
     for (const std::vector<KeySym>& keys : holds) {
         for (KeySym key : keys)
-            SendKeyEvent(display, started.window, key, KeyPress);
+            SendKeyEvent(display, window, key, KeyPress);
         std::this_thread::sleep_for(std::chrono::milliseconds(400));
         for (KeySym key : keys)
-            SendKeyEvent(display, started.window, key, KeyRelease);
-        ASSERT_EQ(waitpid(pid, nullptr, WNOHANG), 0)
-            << "kollo2 ended while keys were held: " << ReadFile(started.errors);
+            SendKeyEvent(display, window, key, KeyRelease);
+        ASSERT_TRUE(StillRunning()) << "kollo2 ended while keys were held: " << ReadText(errors);
     }
 
-    SendClose(display, started.window);
-    EXPECT_EQ(WaitExit(pid), 0) << ReadFile(started.errors);
-    XCloseDisplay(display);
+    SendClose(display, window);
+    EXPECT_EQ(WaitExit(game.pid), 0) << ReadText(errors);
 }
 
 // What the window shows, as the display has it.
@@ -213,45 +203,47 @@ int YellowWhereTheClockStands(const Image& picture)
     return yellow;
 }
 
-TEST(Kollo2Program, NewGameShowsTheLevelAndSwitchingAwayAndBackOpensTheMainMenu)
+// A click at a point of the menus' 1000 by 750 virtual units: the pointer
+// into the top left corner, where the menu holds it at (10, 10), then on by
+// the rest (the pointer moves a unit for each unit of motion), the click on
+// the game's window.
+void ClickMenuPoint(Display* display, Window window, int x, int y)
 {
-    Display* display = OpenTestDisplay();
-    ASSERT_NE(display, nullptr) << "window tests need a display (ctest runs them under xvfb-run)";
-    XSetErrorHandler(IgnoreXErrors);
-    StartedGame started;
-    StartPastTheStartDialog(display, std::string(TOOLS_DIR) + "/kollo2_new_game_test.err", started);
-    ASSERT_FALSE(HasFatalFailure());
+    PointAtWindow(display, window);
+    MoveMouseBy(display, -1200, -1000);
+    MoveMouseBy(display, x - 10, y - 10);
+    std::this_thread::sleep_for(std::chrono::milliseconds(300));
+    PointAtWindow(display, window); // the cursor, not the game's pointer: the click lands on the window
+    ClickMouse(display);
+}
+
+TEST_F(Kollo2Program, NewGameShowsTheLevelAndSwitchingAwayAndBackOpensTheMainMenu)
+{
+    ASSERT_NO_FATAL_FAILURE(Play());
     std::this_thread::sleep_for(std::chrono::seconds(3)); // level 1 loads under the main menu
     // The test display has no window manager to lay the fullscreen window over
     // the screen: the test does it, as one would.
-    XMoveResizeWindow(display, started.window, 0, 0, DisplayWidth(display, 0), DisplayHeight(display, 0));
+    XMoveResizeWindow(display, window, 0, 0, DisplayWidth(display, 0), DisplayHeight(display, 0));
     XFlush(display);
     std::this_thread::sleep_for(std::chrono::seconds(1));
-    const Image menu = WindowPicture(display, started.window);
+    const Image menu = WindowPicture(display, window);
     std::filesystem::create_directories(SCREENSHOT_DIR);
     WritePng(SCREENSHOT_DIR "/kollo2_main_menu.png", menu);
     ASSERT_EQ(menu.width, DisplayWidth(display, 0));
     EXPECT_LT(YellowWhereTheClockStands(menu), 20) << "the main menu was not showing";
 
-    // The pointer into the top left corner, where the menu holds it, then
-    // onto the middle of the new-game button (350, 210, 300 by 45 virtual
-    // units; the pointer moves a unit for each unit of motion). Again if the
+    // The middle of the new-game button (350, 210, 300 by 45); again if the
     // menu was not yet taking the mouse.
     bool inPlay = false;
     Image shown;
     for (int attempt = 0; attempt < 4 && !inPlay; ++attempt) {
-        PointAtWindow(display, started.window);
-        MoveMouseBy(display, -1200, -1000);
-        MoveMouseBy(display, 490, 222);
-        std::this_thread::sleep_for(std::chrono::milliseconds(300));
-        PointAtWindow(display, started.window); // the cursor, not the game's pointer: the click lands on the window
-        ClickMouse(display);
+        ClickMenuPoint(display, window, 500, 232);
         for (int look = 0; look < 20 && !inPlay; ++look) {
             std::this_thread::sleep_for(std::chrono::milliseconds(250));
-            shown = WindowPicture(display, started.window);
+            shown = WindowPicture(display, window);
             inPlay = YellowWhereTheClockStands(shown) > 200;
         }
-        ASSERT_EQ(waitpid(started.game.pid, nullptr, WNOHANG), 0) << "kollo2 ended: " << ReadFile(started.errors);
+        ASSERT_EQ(waitpid(game.pid, nullptr, WNOHANG), 0) << "kollo2 ended: " << ReadText(errors);
     }
     EXPECT_TRUE(inPlay) << "no play clock after new game";
     WritePng(SCREENSHOT_DIR "/kollo2_new_game.png", shown);
@@ -261,58 +253,68 @@ TEST(Kollo2Program, NewGameShowsTheLevelAndSwitchingAwayAndBackOpensTheMainMenu)
     XSetInputFocus(display, PointerRoot, RevertToPointerRoot, CurrentTime);
     XFlush(display);
     std::this_thread::sleep_for(std::chrono::seconds(1));
-    PointAtWindow(display, started.window);
+    PointAtWindow(display, window);
     // Two seconds without the clock: the restore's loading screen is over.
     int looksWithoutClock = 0;
     for (int look = 0; look < 60 && looksWithoutClock < 8; ++look) {
         std::this_thread::sleep_for(std::chrono::milliseconds(250));
-        bool clock = YellowWhereTheClockStands(WindowPicture(display, started.window)) >= 20;
+        bool clock = YellowWhereTheClockStands(WindowPicture(display, window)) >= 20;
         looksWithoutClock = clock ? 0 : looksWithoutClock + 1;
     }
     const bool onTheMenu = looksWithoutClock == 8;
-    ASSERT_EQ(waitpid(started.game.pid, nullptr, WNOHANG), 0)
-        << "kollo2 ended after the switch: " << ReadFile(started.errors);
+    ASSERT_EQ(waitpid(game.pid, nullptr, WNOHANG), 0)
+        << "kollo2 ended after the switch: " << ReadText(errors);
     EXPECT_TRUE(onTheMenu) << "the play clock still shows after switching away and back";
 
-    SendClose(display, started.window);
-    EXPECT_EQ(WaitExit(started.game.pid), 0) << ReadFile(started.errors);
-    XCloseDisplay(display);
+    SendClose(display, window);
+    EXPECT_EQ(WaitExit(game.pid), 0) << ReadText(errors);
 }
 
-TEST(Kollo2Program, ClosingTheStartDialogEndsWithZeroWithoutStartingTheGame)
+TEST_F(Kollo2Program, TheExitButtonAndItsConfirmationEndTheGameWithStatusZero)
 {
-    Display* display = OpenTestDisplay();
-    ASSERT_NE(display, nullptr) << "window tests need a display (ctest runs them under xvfb-run)";
-    XSetErrorHandler(IgnoreXErrors);
-    std::string errors = std::string(TOOLS_DIR) + "/kollo2_dialog_close_test.err";
-    pid_t pid = Start(errors, true);
-    RunningGame game{pid};
+    ASSERT_NO_FATAL_FAILURE(Play());
+    std::this_thread::sleep_for(std::chrono::seconds(3)); // level 1 loads under the main menu
+    // Exit (350, 510, 300 by 45), then ok on its confirmation (250, 500, 216
+    // by 30); again if the menu was not yet taking the mouse. On the
+    // confirmation the exit button's point holds nothing.
+    int status = 0;
+    pid_t ended = 0;
+    for (int attempt = 0; attempt < 4 && ended == 0; ++attempt) {
+        ClickMenuPoint(display, window, 500, 532);
+        ClickMenuPoint(display, window, 358, 515);
+        for (int look = 0; look < 20 && ended == 0; ++look) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(250));
+            ended = waitpid(game.pid, &status, WNOHANG);
+        }
+    }
+    ASSERT_EQ(ended, game.pid) << "kollo2 still runs after exit and ok: " << ReadText(errors);
+    EXPECT_TRUE(WIFEXITED(status)) << ReadText(errors);
+    EXPECT_EQ(WEXITSTATUS(status), 0) << ReadText(errors);
+}
 
-    Window dialog = WaitForWindow(display, "Zentari Kollo 2");
-    ASSERT_NE(dialog, 0u) << ReadFile(errors);
-    ASSERT_TRUE(IsStartDialog(display, dialog));
+
+TEST_F(Kollo2Program, ClosingTheStartDialogEndsWithZeroWithoutStartingTheGame)
+{
     SendClose(display, dialog);
 
     // Watch for a game window until the program has ended.
     int status = 0;
     bool gameWindowSeen = false;
-    bool ended = false;
-    for (int tries = 0; tries < 100 && !ended; ++tries) {
-        ended = waitpid(pid, &status, WNOHANG) == pid;
+    bool ended = WaitUntil([&] {
         gameWindowSeen |= FindWindow(display, DefaultRootWindow(display), "Zentari Kollo 2", dialog) != 0;
-        std::this_thread::sleep_for(std::chrono::milliseconds(50));
-    }
+        return waitpid(game.pid, &status, WNOHANG) == game.pid;
+    });
     ASSERT_TRUE(ended && WIFEXITED(status)) << "kollo2 did not end after its start dialog was closed";
-    EXPECT_EQ(WEXITSTATUS(status), 0) << ReadFile(errors);
+    EXPECT_EQ(WEXITSTATUS(status), 0) << ReadText(errors);
     EXPECT_FALSE(gameWindowSeen);
-    XCloseDisplay(display);
 }
 
-TEST(Kollo2Program, WithoutADisplayItSaysSoAndEndsCleanly)
+TEST(Kollo2ProgramWithoutADisplay, SaysSoAndEndsCleanly)
 {
-    std::string errors = std::string(TOOLS_DIR) + "/kollo2_nodisplay_test.err";
+    TempFolder folder;
+    const std::string errors = (folder / "kollo2.err").string();
     EXPECT_EQ(WaitExit(Start(errors, false)), 0); // a failed start ends with 0, as the game always did
-    std::string text = ReadFile(errors);
+    std::string text = ReadText(errors);
     EXPECT_NE(text.find("no display"), std::string::npos) << text;
     EXPECT_NE(text.find("Could not initialize Direct3D."), std::string::npos) << text;
 }

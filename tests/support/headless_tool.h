@@ -3,15 +3,15 @@
 // keeps its standard output lines, standard error and exit status; and reads
 // single fields out of its JSON lines.
 #include <sys/wait.h>
-#include <unistd.h>
 
 #include <cstdio>
 #include <filesystem>
-#include <fstream>
 #include <sstream>
 #include <string>
 #include <utility>
 #include <vector>
+
+#include "support/temp_folder.h"
 
 struct HeadlessRun {
     int status = -1;
@@ -36,11 +36,11 @@ inline std::string ShellQuoted(const std::string& word)
 inline HeadlessRun RunHeadless(const std::string& script, const HeadlessCall& call = {})
 {
     namespace fs = std::filesystem;
-    fs::path folder = call.folder.empty() ? fs::temp_directory_path() : call.folder;
-    std::string stem = "kollo2-headless-test-" + std::to_string(getpid());
-    fs::path scriptPath = folder / (stem + ".script");
-    fs::path errorPath = folder / (stem + ".err");
-    std::ofstream(scriptPath) << script;
+    kollo2::TempFolder files; // the script and standard error, whatever folder it runs in
+    const fs::path folder = call.folder.empty() ? files.Path() : call.folder;
+    const fs::path scriptPath = files / "script";
+    const fs::path errorPath = files / "errors";
+    kollo2::WriteText(scriptPath, script);
 
     std::string command = "cd " + ShellQuoted(folder.string()) + " && " + ShellQuoted(TOOLS_DIR "/kollo2-headless");
     for (const std::string& argument : call.arguments)
@@ -60,10 +60,7 @@ inline HeadlessRun RunHeadless(const std::string& script, const HeadlessCall& ca
     std::istringstream lines(output);
     for (std::string line; std::getline(lines, line);)
         run.lines.push_back(line);
-    std::ifstream errors(errorPath);
-    run.errors.assign(std::istreambuf_iterator<char>(errors), std::istreambuf_iterator<char>());
-    fs::remove(scriptPath);
-    fs::remove(errorPath);
+    run.errors = kollo2::ReadText(errorPath);
     return run;
 }
 

@@ -107,8 +107,6 @@ void Animate(Sequence& sequence, int bone, int component, Cells cells, int blend
 // A small complete model: two bones, one sub-model of one strip, one texture.
 Model SimpleModel();
 
-void WriteFile(const std::string& path, const std::vector<uint8_t>& bytes);
-
 } // namespace testmodel
 
 } // namespace kollo2

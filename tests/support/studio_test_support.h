@@ -2,39 +2,29 @@
 // Shared helpers of the studio model tests: a scratch folder for model files
 // and models read from it.
 #include <cstdio>
-#include <cstdlib>
-#include <filesystem>
 #include <memory>
 #include <string>
 #include <unistd.h>
 
-#include "support/model_builder.h"
 #include "render/model_cache.h"
+#include "support/model_builder.h"
+#include "support/temp_folder.h"
 
 namespace kollo2 {
 
 class ScratchFolder {
 public:
-    ScratchFolder()
-    {
-        std::string pattern = std::filesystem::temp_directory_path() / "studio-XXXXXX";
-        path_ = mkdtemp(pattern.data());
-    }
-    ~ScratchFolder() { std::filesystem::remove_all(path_); }
-    const std::string& Path() const { return path_; }
-    void Write(const std::string& name, const std::vector<uint8_t>& bytes) const
-    {
-        testmodel::WriteFile(path_ + "/" + name, bytes);
-    }
+    std::string Path() const { return folder_.Path().string(); }
+    void Write(const std::string& name, const std::vector<uint8_t>& bytes) const { WriteBytes(folder_ / name, bytes); }
     // Writes the model as name (main file with its textures) and reads it back.
     std::unique_ptr<ModelFile> Read(const testmodel::Model& model, const std::string& name = "test.mdl") const
     {
         Write(name, testmodel::BuildMain(model));
-        return ReadModelFiles(path_, name);
+        return ReadModelFiles(Path(), name);
     }
 
 private:
-    std::string path_;
+    TempFolder folder_;
 };
 
 inline std::string ConformanceFolder() { return std::string(FIXTURES_DIR) + "/conformance/mdl"; }

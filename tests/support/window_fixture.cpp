@@ -48,6 +48,9 @@ const ::testing::Environment* const windowEnvironment = ::testing::AddGlobalTest
 void WindowTest::SetUp()
 {
     ASSERT_TRUE(device) << openError;
+    // A test of the same program that opened a window of its own (the
+    // dialogs, a model drawn at another size) left its GL context current.
+    window->MakeCurrent();
     ASSERT_TRUE(device->Reset(TestParameters()));
 }
 

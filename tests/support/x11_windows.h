@@ -10,22 +10,20 @@
 #include <cstdlib>
 #include <functional>
 #include <string>
-#include <thread>
+
+#include "support/wait_until.h"
 
 namespace kollo2 {
 
-// The test display resets when its last client leaves (the program of the
-// previous test), and refuses connections meanwhile: try for a while. Null
-// without a display.
+// A test display started without -noreset resets when its last client leaves
+// (the program of the previous test) and refuses connections meanwhile: try
+// for a while. Null without a display.
 inline Display* OpenTestDisplay()
 {
     if (!std::getenv("DISPLAY"))
         return nullptr;
-    Display* display = XOpenDisplay(nullptr);
-    for (int tries = 0; tries < 50 && !display; ++tries) {
-        std::this_thread::sleep_for(std::chrono::milliseconds(100));
-        display = XOpenDisplay(nullptr);
-    }
+    Display* display = nullptr;
+    WaitUntil([&] { return (display = XOpenDisplay(nullptr)) != nullptr; }, std::chrono::seconds(5));
     return display;
 }
 
@@ -58,19 +56,49 @@ inline Window FindWindow(Display* display, Window root, const char* title, Windo
     return found;
 }
 
-// Looks for ten seconds at most; stopWaiting, asked between looks, ends the
-// wait early (a program that has ended opens nothing more).
+// The window with the title (other than the excluded one) once it exists;
+// stopWaiting, asked between looks, ends the wait early (a program that has
+// ended opens nothing more). 0 if no such window comes.
 inline Window WaitForWindow(Display* display, const char* title, Window exclude = 0,
                             const std::function<bool()>& stopWaiting = [] { return false; })
 {
-    for (int tries = 0; tries < 100; ++tries) {
-        if (Window window = FindWindow(display, DefaultRootWindow(display), title, exclude))
-            return window;
-        if (stopWaiting())
-            return 0;
-        std::this_thread::sleep_for(std::chrono::milliseconds(100));
-    }
-    return 0;
+    Window window = 0;
+    WaitUntil([&] {
+        window = FindWindow(display, DefaultRootWindow(display), title, exclude);
+        return window != 0 || stopWaiting();
+    });
+    return window;
+}
+
+// Whether the window is on screen and something has been drawn into it: a
+// window's first frame is never all black (the dialog's picture, the game's
+// loading screen), and until then it reads back as black.
+inline bool ShowsAFrame(Display* display, Window window)
+{
+    XWindowAttributes attributes{};
+    if (!XGetWindowAttributes(display, window, &attributes) || attributes.map_state != IsViewable)
+        return false;
+    XImage* image = XGetImage(display, window, attributes.width / 2, attributes.height / 2, 1, 1, AllPlanes, ZPixmap);
+    if (!image)
+        return false;
+    bool drawn = (XGetPixel(image, 0, 0) & 0xffffff) != 0;
+    XDestroyImage(image);
+    return drawn;
+}
+
+// The window with the title (other than the excluded one) once it has shown
+// its first frame; 0 if none does in time. A first frame on a loaded machine
+// under the software rasteriser can take long.
+inline Window WaitForFrame(Display* display, const char* title, Window exclude = 0)
+{
+    Window window = 0;
+    bool shown = WaitUntil(
+        [&] {
+            window = FindWindow(display, DefaultRootWindow(display), title, exclude);
+            return window && ShowsAFrame(display, window);
+        },
+        std::chrono::seconds(60));
+    return shown ? window : 0;
 }
 
 inline void SendClose(Display* display, Window window)

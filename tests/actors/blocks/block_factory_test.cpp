@@ -50,9 +50,9 @@ TEST(BlockFactory, TurnsTheBlockOnceTellsItItsCellAndPlacesItWithTheOffset)
     std::unique_ptr<Block> block = CreateBlock(world, *d, 3, 4);
     EXPECT_EQ(block->row, 3);
     EXPECT_EQ(block->col, 4);
-    ExpectNear(block->frame.position, {215.0f, 10.0f, 275.0f});
-    ExpectNear(block->frame.firstAxis, {-1.0f, 0.0f, 0.0f});
-    ExpectNear(block->frame.thirdAxis, {0.0f, 0.0f, 1.0f});
+    ExpectNear(block->frame.position, {215.0f, 10.0f, 275.0f}, 1e-3f);
+    ExpectNear(block->frame.firstAxis, {-1.0f, 0.0f, 0.0f}, 1e-3f);
+    ExpectNear(block->frame.thirdAxis, {0.0f, 0.0f, 1.0f}, 1e-3f);
 
     ASSERT_EQ(block->meshes.size(), 1u);
     const XMesh& mesh = block->meshes[0];

@@ -40,8 +40,8 @@ TEST(GunBlock, StandsAGunOnAPostAndAimsAtARandomFreeNeighbour)
     ASSERT_EQ(gun->models.size(), 2u);
     EXPECT_EQ(gun->models[0]->modelName, "gun_post1.mdl");
     EXPECT_EQ(gun->models[1]->modelName, "gun1.mdl");
-    ExpectNear(gun->models[0]->motion.position, {700, -20, 700});
-    ExpectNear(gun->Gun().motion.position, {700, -20, 700});
+    ExpectNear(gun->models[0]->motion.position, {700, -20, 700}, 1e-3f);
+    ExpectNear(gun->Gun().motion.position, {700, -20, 700}, 1e-3f);
     EXPECT_EQ(gun->Gun().motion.firstAxis, gun->frame.firstAxis);
     EXPECT_FLOAT_EQ(gun->firePeriod, 0.25f);
     EXPECT_FLOAT_EQ(gun->Gun().countdowns[0].period, 0.25f);
@@ -63,7 +63,7 @@ TEST(GunBlock, TurnsTowardItsAimAtTwoRadiansASecondAndThenHoldsIt)
     EXPECT_NEAR(AngleBetween(gun->aim, gun->Gun().motion.firstAxis), std::acos(-1.0f) - 1.0f, 0.03f);
     for (int i = 0; i < 25; ++i)
         gun->Update(0.05f);
-    ExpectNear(gun->Gun().motion.firstAxis, gun->aim);
+    ExpectNear(gun->Gun().motion.firstAxis, gun->aim, 1e-3f);
     ExpectNear(gun->Gun().motion.secondAxis, {0, 1, 0}, 0.02f);
 }
 
@@ -129,7 +129,7 @@ TEST(GunBlock, AGunWalledInOnAllSidesNeverTurnsOrFires)
     for (int i = 0; i < 200; ++i)
         gun->Update(0.05f);
     EXPECT_EQ(gun->aim, Vector3{});
-    ExpectNear(gun->Gun().motion.firstAxis, facing);
+    ExpectNear(gun->Gun().motion.firstAxis, facing, 1e-3f);
     EXPECT_TRUE(world.gunProjectiles.empty());
     EXPECT_TRUE(world.randomRanges.empty());
 }

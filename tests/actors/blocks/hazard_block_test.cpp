@@ -36,15 +36,15 @@ TEST(HazardBlock, StartsAtARandomMillisecondOfItsCycleWithAFlatFlameAboveTheGrat
     ASSERT_EQ(grate->meshes.size(), 1u);
     ASSERT_EQ(grate->effects.size(), 1u);
     const SpriteEffect& flame = grate->effects[0];
-    ExpectNear(flame.motion.position, {280.0f, 15.0f, 490.0f});
-    ExpectNear(flame.motion.firstAxis, {0.0f, 1.0f, 0.0f});
+    ExpectNear(flame.motion.position, {280.0f, 15.0f, 490.0f}, 1e-3f);
+    ExpectNear(flame.motion.firstAxis, {0.0f, 1.0f, 0.0f}, 1e-3f);
     EXPECT_EQ(flame.frameNames[0], "fire0.tga");
     EXPECT_FALSE(flame.depth);
 
     grate->Rebuild();
     ASSERT_EQ(grate->effects.size(), 1u);
     EXPECT_TRUE(grate->effects[0].depth);
-    ExpectNear(grate->effects[0].motion.position, {280.0f, 15.0f, 490.0f});
+    ExpectNear(grate->effects[0].motion.position, {280.0f, 15.0f, 490.0f}, 1e-3f);
 }
 
 TEST(HazardBlock, ACycleShorterThanAMillisecondStartsAtItsBeginning)
@@ -65,7 +65,7 @@ TEST(HazardBlock, TravelCodeGivesThePatrolVelocity)
         auto grate = MakeHazard(world, code, 4.0f, 10, 10);
         EXPECT_EQ(grate->velocity, velocity) << "code " << code;
         grate->Update(0.05f);
-        ExpectNear(grate->frame.position, Vector3{700, 0, 700} + velocity * 0.05f);
+        ExpectNear(grate->frame.position, Vector3{700, 0, 700} + velocity * 0.05f, 1e-3f);
     }
 }
 
@@ -113,8 +113,8 @@ TEST(HazardBlock, TurnsBackInTheUpdateAfterItEnteredAWallCellAndCarriesMeshAndFl
     EXPECT_EQ(grate->velocity, (Vector3{0, 0, -50}));
     EXPECT_FLOAT_EQ(grate->frame.position.z, 452.5f);
     EXPECT_EQ(grate->col, 6);
-    ExpectNear(grate->meshes[0].motion.position, grate->frame.position);
-    ExpectNear(grate->effects[0].motion.position, grate->frame.position + Vector3{0, 15, 0});
+    ExpectNear(grate->meshes[0].motion.position, grate->frame.position, 1e-3f);
+    ExpectNear(grate->effects[0].motion.position, grate->frame.position + Vector3{0, 15, 0}, 1e-3f);
 
     // It keeps patrolling between the two walls.
     for (int i = 0; i < 400; ++i) {

@@ -4,7 +4,6 @@
 
 #include "actors/blocks/block_factory.h"
 #include "fake_block_world.h"
-#include "support/vector_expect.h"
 
 using namespace kollo2;
 

@@ -22,7 +22,7 @@ TEST(SlidingBlock, TheSlabShuttlesAlongTheBaseSideAxisAndTheBaseStays)
     const XMesh& base = block->meshes[1];
     EXPECT_EQ(slab.name, "slide1.x");
     EXPECT_EQ(base.name, "slide2.x");
-    ExpectNear(slab.motion.secondAxis, block->frame.thirdAxis);
+    ExpectNear(slab.motion.secondAxis, block->frame.thirdAxis, 1e-3f);
     EXPECT_EQ(slab.countdowns[0].period, 3.0f);
     EXPECT_GE(slab.countdowns[0].repeats, Countdown::Endless);
 
@@ -31,7 +31,7 @@ TEST(SlidingBlock, TheSlabShuttlesAlongTheBaseSideAxisAndTheBaseStays)
     for (int i = 0; i < 12; ++i) {
         block->Update(0.25f);
         offsets.push_back(slab.motion.position.x - home.x);
-        ExpectNear(base.motion.position, home);
+        ExpectNear(base.motion.position, home, 1e-3f);
         EXPECT_NEAR(slab.motion.position.y, home.y, 1e-3f);
     }
     // Countdown 2.75 down to 0, then round again: at rest, out towards 40 and

@@ -36,7 +36,7 @@ TEST(SlowFloorBlock, LiesFlatOnItsCellAndSpraysEveryHalfSecond)
     EXPECT_EQ(slick->period, 0.5f);
     EXPECT_TRUE(slick->meshes.empty());
     ASSERT_EQ(slick->effects.size(), 1u);
-    ExpectNear(slick->effects[0].motion.firstAxis, {0, 1, 0});
+    ExpectNear(slick->effects[0].motion.firstAxis, {0, 1, 0}, 1e-3f);
     EXPECT_FALSE(slick->effects[0].depth);
     slick->Rebuild();
     ASSERT_EQ(slick->effects.size(), 1u);
@@ -80,7 +80,7 @@ TEST(SlowFloorBlock, ARunningHeroThrowsUpASprayOnEverySprayTick)
     }
     EXPECT_EQ(sprayTicks, 4);
     const SpriteEffect& spray = world.effectList[0];
-    ExpectNear(spray.motion.position, {420, 20, 560});
+    ExpectNear(spray.motion.position, {420, 20, 560}, 1e-3f);
     EXPECT_EQ(spray.halfWidth, 90.0f);
     EXPECT_EQ(spray.halfHeight, 90.0f);
     ASSERT_EQ(spray.frameNames.size(), 6u);
@@ -88,7 +88,7 @@ TEST(SlowFloorBlock, ARunningHeroThrowsUpASprayOnEverySprayTick)
     EXPECT_NE(world.textures.sprite.Slot(spray.frameSlots[5]), nullptr);
     EXPECT_EQ(spray.repeatsLeft, 1);
     EXPECT_TRUE(spray.depth);
-    ExpectNear(spray.motion.linearDirection, Normalize({0.2f, 1.0f, 0.3f}));
+    ExpectNear(spray.motion.linearDirection, Normalize({0.2f, 1.0f, 0.3f}), 1e-3f);
     EXPECT_EQ(spray.motion.linearDamping, 0.01f);
 }
 
@@ -105,9 +105,9 @@ TEST(SlowFloorBlock, SlowsMonstersOnItsCellAndSpraysSmallerForThem)
     }
     slick->timer = 0.01f; // the next update is a spray tick
     slick->Update(0.05f);
-    ExpectNear(onSlick.motion.position, {420, 0, 570});
-    ExpectNear(elsewhere.motion.position, {420, 0, 580});
+    ExpectNear(onSlick.motion.position, {420, 0, 570}, 1e-3f);
+    ExpectNear(elsewhere.motion.position, {420, 0, 580}, 1e-3f);
     ASSERT_EQ(world.effectList.size(), 1u);
     EXPECT_EQ(world.effectList[0].halfWidth, 50.0f);
-    ExpectNear(world.effectList[0].motion.position, {420, 20, 570});
+    ExpectNear(world.effectList[0].motion.position, {420, 20, 570}, 1e-3f);
 }

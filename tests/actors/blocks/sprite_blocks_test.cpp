@@ -4,6 +4,7 @@
 #include "actors/blocks/block_factory.h"
 #include "actors/blocks/floor_sprite_block.h"
 #include "fake_block_world.h"
+#include "support/expected_states.h"
 #include "support/vector_expect.h"
 
 using namespace kollo2;
@@ -14,8 +15,8 @@ void ExpectCrossing(const std::vector<SpriteEffect>& sprites, const Vector3& at,
     ASSERT_EQ(sprites.size(), 4u);
     for (size_t i = 0; i < 4; ++i) {
         const SpriteEffect& s = sprites[i];
-        ExpectNear(s.motion.position, at);
-        ExpectNear(s.motion.secondAxis, {0.0f, 1.0f, 0.0f});
+        ExpectNear(s.motion.position, at, 1e-3f);
+        ExpectNear(s.motion.secondAxis, {0.0f, 1.0f, 0.0f}, 1e-3f);
         EXPECT_EQ(s.depth, depth);
         EXPECT_EQ(s.halfWidth, 50.0f);
         EXPECT_EQ(s.halfHeight, 80.0f);
@@ -66,9 +67,9 @@ TEST(MeshSpriteBlock, DrawsFourUprightQuadsAboveTheMesh)
     ASSERT_EQ(world.device.draws.size(), 4u);
     for (const RecordedDraw& draw : world.device.draws) {
         EXPECT_EQ(draw.type, PrimitiveType::TriangleStrip);
-        EXPECT_EQ(draw.state.Get(RenderState::SrcBlend), static_cast<uint32_t>(Blend::SrcAlpha));
-        EXPECT_EQ(draw.state.Get(RenderState::DestBlend), static_cast<uint32_t>(Blend::One));
-        EXPECT_EQ(draw.state.Get(RenderState::ZEnable), 0u);
+        ExpectStates(draw.state, {{RenderState::SrcBlend, Blend::SrcAlpha},
+                                  {RenderState::DestBlend, Blend::One},
+                                  {RenderState::ZEnable, false}});
         ASSERT_EQ(draw.VertexCount(), 4u);
         EXPECT_NEAR(draw.Vertex<WorldVertex>(0).y, 180.0f, 1e-2f);
         EXPECT_NEAR(draw.Vertex<WorldVertex>(3).y, 20.0f, 1e-2f);
@@ -111,8 +112,8 @@ TEST(FloorSpriteBlock, LiesFlatOnTheFloorAndKeepsTheDescriptionScale)
     ASSERT_EQ(block->effects.size(), 1u);
     const SpriteEffect& pool = block->effects[0];
     EXPECT_TRUE(pool.depth);
-    ExpectNear(pool.motion.position, {350.0f, 0.0f, 350.0f});
-    ExpectNear(pool.motion.firstAxis, {0.0f, 1.0f, 0.0f});
+    ExpectNear(pool.motion.position, {350.0f, 0.0f, 350.0f}, 1e-3f);
+    ExpectNear(pool.motion.firstAxis, {0.0f, 1.0f, 0.0f}, 1e-3f);
 
     block->DrawEffects(world.device);
     ASSERT_EQ(world.device.draws.size(), 1u);
@@ -123,8 +124,7 @@ TEST(FloorSpriteBlock, LiesFlatOnTheFloorAndKeepsTheDescriptionScale)
         EXPECT_NEAR(std::abs(v.x - 350.0f), 35.0f, 1e-2f);
         EXPECT_NEAR(std::abs(v.z - 350.0f), 35.0f, 1e-2f);
     }
-    EXPECT_EQ(draw.state.Get(RenderState::DestBlend), static_cast<uint32_t>(Blend::InvSrcAlpha));
-    EXPECT_EQ(draw.state.Get(RenderState::ZWriteEnable), 1u);
+    ExpectStates(draw.state, {{RenderState::DestBlend, Blend::InvSrcAlpha}, {RenderState::ZWriteEnable, true}});
 }
 
 TEST(SpriteBlocks, UpdateAnimatesTheirFrames)

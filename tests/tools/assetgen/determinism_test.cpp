@@ -3,31 +3,28 @@
 
 #include <cstdlib>
 #include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <map>
 
 #include "support/data_paths.h"
+#include "support/temp_folder.h"
 
+using namespace kollo2;
 
 namespace {
 std::map<std::string, std::string> Snapshot(const std::filesystem::path& folder)
 {
     std::map<std::string, std::string> files;
     for (const auto& e : std::filesystem::recursive_directory_iterator(folder))
-        if (e.is_regular_file()) {
-            std::ifstream in(e.path(), std::ios::binary);
-            files[std::filesystem::relative(e.path(), folder).string()] =
-                std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-        }
+        if (e.is_regular_file())
+            files[std::filesystem::relative(e.path(), folder).string()] = ReadText(e.path());
     return files;
 }
 } // namespace
 
 TEST(Builder, TwoRunsGiveIdenticalData)
 {
-    std::filesystem::path out = std::filesystem::path(TOOLS_DIR) / "determinism-check";
-    std::filesystem::remove_all(out);
+    TempFolder folder;
+    std::filesystem::path out = folder / "data";
     std::string command = std::string(TOOLS_DIR) + "/assetgen --content " + SourcePath("content") + " --out " +
                           out.string();
     ASSERT_EQ(std::system(command.c_str()), 0);
@@ -39,5 +36,4 @@ TEST(Builder, TwoRunsGiveIdenticalData)
         ASSERT_NE(it, built.end()) << name;
         EXPECT_TRUE(it->second == bytes) << name << " differs between two builds";
     }
-    std::filesystem::remove_all(out);
 }

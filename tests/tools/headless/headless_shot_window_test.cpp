@@ -9,6 +9,8 @@
 #include "support/headless_tool.h"
 #include "support/temp_folder.h"
 
+using namespace kollo2;
+
 namespace {
 uint32_t BigEndian(const std::vector<uint8_t>& bytes, size_t at)
 {

@@ -1,5 +1,5 @@
 // libFuzzer target for the WAV reader and the conversion to the mixer format
-// that follows it at load. Build and run with fuzz/wav/run.sh.
+// that follows it at load.
 #include <cstdint>
 #include <cstdlib>
 

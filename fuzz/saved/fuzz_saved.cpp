@@ -1,6 +1,5 @@
 // libFuzzer target for the saved files: the container reader on raw bytes, and
 // the three text readers on the same bytes taken as a deciphered text.
-// Build and run with fuzz/saved/run.sh.
 #include <cstdint>
 #include <cstdlib>
 #include <string>
