@@ -47,9 +47,10 @@ PlaySceneView PlayState::SceneView()
     }
     view.decals = DecalList;
     view.hero = Hero.get();
-
-    // The monsters and flyers join here once the play state holds them.
-
+    for (auto& monster : Monsters)
+        view.monsters.push_back({&monster->body, monster->dead || monster->fallen});
+    for (auto& flyer : Flyers)
+        view.flyers.push_back({flyer.get(), {&flyer->exhaustTrails[0], &flyer->exhaustTrails[1]}});
     for (const Bomb& bomb : Bombs)
         view.bombs.push_back({&bomb, &bomb.spark});
     view.floorBonuses = MeshesOf(FloorBonuses);

@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "recorded_text.h"
+#include "actors/monsters/corridor_monster.h"
 #include "render/texture_cache.h"
 #include "scene_fixture.h"
 #include "support/play_game.h"
@@ -95,5 +96,50 @@ TEST(PlayFrame, AfterADeviceResetContinuingDrawsTheLevelAgainWithItsBomb)
     run.Frame();
     ASSERT_EQ(run.play().Bombs.size(), 1u);
     ExpectTheLevelDrawn(run);
+}
+
+bool IsWalker(const Monster& monster) { return dynamic_cast<const CorridorMonster*>(&monster) == nullptr; }
+
+// Fixture level 22 has a walker and two flyers that come for the hero in the
+// open middle of the level: once in sight each is drawn with its blob shadow
+// on the floor below it, and a killed monster no longer casts one.
+TEST(PlayFrame, MonstersAndFlyersDrawWithTheirShadowsAndAKilledMonsterLosesIts)
+{
+    PlayGame run;
+    run.StartLevel(22);
+    PlayState& play = run.play();
+    auto inSight = [&] {
+        bool walker = std::any_of(play.Monsters.begin(), play.Monsters.end(),
+                                  [](const auto& m) { return IsWalker(*m) && m->body.visible && !m->dead; });
+        bool flyer = std::any_of(play.Flyers.begin(), play.Flyers.end(), [](const auto& f) { return f->visible; });
+        return walker && flyer;
+    };
+    run.hero().PutOnCell(14, 14); // in the open middle, where they all meet
+    run.Frame(); // the first update decides who is in sight
+    ASSERT_TRUE(run.RunUntil(inSight, 20.0f)) << "the enemies never came in sight";
+    run.platform.Recording()->Reset();
+    run.Frame();
+    auto onFloor = [](const Vector3& p) { return Vector3{p.x, -50.0f, p.z}; };
+    Monster* victim = nullptr;
+    for (const auto& monster : play.Monsters) {
+        if (!monster->body.visible)
+            continue; // out of the hero's window
+        EXPECT_TRUE(DrewAt(Recording(run), monster->body.motion.position));
+        EXPECT_TRUE(DrewAt(Recording(run), onFloor(monster->body.motion.position)));
+        if (IsWalker(*monster) && !monster->dead)
+            victim = monster.get();
+    }
+    // A flyer casts its shadow even out of sight.
+    for (const auto& flyer : play.Flyers) {
+        EXPECT_EQ(DrewAt(Recording(run), flyer->motion.position), flyer->visible);
+        EXPECT_TRUE(DrewAt(Recording(run), onFloor(flyer->motion.position)));
+    }
+
+    ASSERT_NE(victim, nullptr) << "no walker in sight on the fixture level";
+    victim->Kill();
+    run.platform.Recording()->Reset();
+    run.Frame();
+    EXPECT_TRUE(DrewAt(Recording(run), victim->body.motion.position)); // its body still lies there
+    EXPECT_FALSE(DrewAt(Recording(run), onFloor(victim->body.motion.position)));
 }
 } // namespace

@@ -1,20 +1,23 @@
 #pragma once
-// A game data folder for kollo2-headless: the generated data, with the small
-// fixture levels' cfg folder in place of the shipped one.
+// A game data folder for kollo2-headless: the generated data, with the cfg
+// folder of one of the fixture level sets (tests/fixtures/levels/NAME) in
+// place of the shipped one.
 #include <filesystem>
 #include <string>
 
 #include "support/temp_folder.h"
 
+namespace kollo2 {
+
 class FixtureDataFolder {
 public:
-    FixtureDataFolder()
+    explicit FixtureDataFolder(const std::string& levels = "play")
     {
         namespace fs = std::filesystem;
         for (const fs::directory_entry& entry : fs::directory_iterator(DATA_DIR))
             if (entry.path().filename() != "cfg")
                 fs::create_symlink(entry.path(), folder_.Path() / entry.path().filename());
-        fs::create_directory_symlink(FIXTURES_DIR "/levels/play/cfg", folder_.Path() / "cfg");
+        fs::create_directory_symlink(fs::path(FIXTURES_DIR) / "levels" / levels / "cfg", folder_.Path() / "cfg");
     }
 
     std::string Path() const { return folder_.Path().string(); }
@@ -22,3 +25,5 @@ public:
 private:
     TempFolder folder_;
 };
+
+} // namespace kollo2

@@ -11,6 +11,8 @@
 #include "fixture_data_folder.h"
 #include "support/headless_tool.h"
 
+using namespace kollo2;
+
 namespace {
 // The only element of a JSON array of one object, as an object line that
 // JsonField can read.

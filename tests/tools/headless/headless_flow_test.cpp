@@ -10,28 +10,12 @@
 #include "saves/options_file.h"
 #include "support/headless_tool.h"
 #include "support/temp_folder.h"
+#include "fixture_data_folder.h"
 
 using namespace kollo2;
 namespace fs = std::filesystem;
 
 namespace {
-// The shipped game data with the levels of tests/fixtures/levels/flow in
-// place of levels 1 and 2: two fuel containers right of the start, nothing else.
-void LinkFlowDataFolder(const fs::path& folder)
-{
-    const fs::path data = DATA_DIR;
-    fs::create_directories(folder / "cfg");
-    for (const fs::directory_entry& entry : fs::directory_iterator(data))
-        if (entry.path().filename() != "cfg")
-            fs::create_directory_symlink(entry.path(), folder / entry.path().filename());
-    for (const fs::directory_entry& entry : fs::directory_iterator(data / "cfg"))
-        fs::create_symlink(entry.path(), folder / "cfg" / entry.path().filename());
-    for (const fs::directory_entry& entry : fs::directory_iterator(fs::path(FIXTURES_DIR) / "levels/flow/cfg")) {
-        fs::remove(folder / "cfg" / entry.path().filename());
-        fs::create_symlink(entry.path(), folder / "cfg" / entry.path().filename());
-    }
-}
-
 // The player's files live under XDG_DATA_HOME for the runs of one test.
 class PlayerHome {
 public:
@@ -47,11 +31,11 @@ std::string LabelNamed(const std::string& widgets, const std::string& text)
 
 TEST(HeadlessFlow, APlayersGameFromTheMainMenuToTheTopTenKeepsItsFilesForTheNextRun)
 {
+    // Levels 1 and 2 hold two fuel containers right of the start, nothing else.
+    FixtureDataFolder data("flow");
     TempFolder scratch;
-    LinkFlowDataFolder(scratch / "data");
     PlayerHome home(scratch / "home");
-    const std::vector<std::string> arguments = {"--data", (scratch / "data").string(), "--seed", "7",
-                                                "--player-files"};
+    const std::vector<std::string> arguments = {"--data", data.Path(), "--seed", "7", "--player-files"};
 
     HeadlessRun first = RunHeadless(R"(
 press newgame.int
