@@ -59,7 +59,6 @@ TEST(PlayFrame, ThePlayFrameDrawsTheLevelItHolds)
     ASSERT_TRUE(run.Created());
     run.StartLevel(2);
     run.Run(0.5f);
-    run.platform.Recording()->Reset();
     run.Frame();
     ExpectTheLevelDrawn(run);
 }
@@ -92,7 +91,6 @@ TEST(PlayFrame, AfterADeviceResetContinuingDrawsTheLevelAgainWithItsBomb)
     EXPECT_EQ(run.play().Clouds.offsetU, 0.0f); // the restore starts the drift again
 
     run.game.ContinueGame();
-    run.platform.Recording()->Reset();
     run.Frame();
     ASSERT_EQ(run.play().Bombs.size(), 1u);
     ExpectTheLevelDrawn(run);
@@ -117,7 +115,6 @@ TEST(PlayFrame, MonstersAndFlyersDrawWithTheirShadowsAndAKilledMonsterLosesIts)
     run.hero().PutOnCell(14, 14); // in the open middle, where they all meet
     run.Frame(); // the first update decides who is in sight
     ASSERT_TRUE(run.RunUntil(inSight, 20.0f)) << "the enemies never came in sight";
-    run.platform.Recording()->Reset();
     run.Frame();
     auto onFloor = [](const Vector3& p) { return Vector3{p.x, -50.0f, p.z}; };
     Monster* victim = nullptr;
@@ -137,7 +134,6 @@ TEST(PlayFrame, MonstersAndFlyersDrawWithTheirShadowsAndAKilledMonsterLosesIts)
 
     ASSERT_NE(victim, nullptr) << "no walker in sight on the fixture level";
     victim->Kill();
-    run.platform.Recording()->Reset();
     run.Frame();
     EXPECT_TRUE(DrewAt(Recording(run), victim->body.motion.position)); // its body still lies there
     EXPECT_FALSE(DrewAt(Recording(run), onFloor(victim->body.motion.position)));

@@ -68,9 +68,11 @@ public:
         GameRandom::Seed(2024);
     }
 
-    // One frame of the given length: update, then draw.
+    // One frame of the given length: update, then draw. The recording keeps
+    // only this frame, so a long run does not hold every draw it made.
     void Frame(float dt = FrameStep)
     {
+        platform.Recording()->Reset();
         game.ElapsedTime = dt;
         game.Update();
         game.Draw();
