@@ -15,7 +15,7 @@
 //                  driver keeps one copy of each).
 // The hero runs and bombs under the god bonus and the level starts again each
 // game minute. Game time runs faster than real time: every frame is updated,
-// one in six is drawn and presented. A display is needed (xvfb-run will do):
+// one in twenty is drawn and presented. A display is needed (xvfb-run will do):
 //   xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" build/bench/bench_memory_bench
 #include <benchmark/benchmark.h>
 
@@ -33,7 +33,7 @@ using namespace kollo2;
 namespace {
 constexpr int Width = 1024;
 constexpr int Height = 768;
-constexpr int DrawEvery = 6;
+constexpr int DrawEvery = 20;
 constexpr double Mb = 1024.0 * 1024.0;
 
 // A field of /proc/self/status, in MB.
