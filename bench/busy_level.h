@@ -4,7 +4,9 @@
 // held keys and lays a bomb every half second; a god bonus that never runs
 // out keeps it alive, so every frame is a frame of play with blasts and
 // effects in flight.
+#include <algorithm>
 #include <filesystem>
+#include <initializer_list>
 
 #include "core/random.h"
 #include "game/level_grid.h"
@@ -14,27 +16,34 @@
 
 namespace kollo2 {
 
-inline int BusiestLevel()
+// The shipped level with the most cells holding any of the given contents.
+inline int LevelWithMost(std::initializer_list<CellContent> contents)
 {
-    int busiest = 1;
+    int chosen = 1;
     int most = -1;
     for (int level = 1; level <= 40; ++level) {
         CellGrid map{};
         ReadGrid(LevelMapPath(DATA_DIR, level), map);
-        int objects = 0;
+        int count = 0;
         for (const auto& row : map)
-            for (int32_t code : row) {
-                CellContent content = CellContentOf(code);
-                objects += content == CellContent::Block || content == CellContent::Monster ||
-                           content == CellContent::Flyer;
-            }
-        if (objects > most) {
-            most = objects;
-            busiest = level;
+            for (int32_t code : row)
+                count += std::find(contents.begin(), contents.end(), CellContentOf(code)) != contents.end();
+        if (count > most) {
+            most = count;
+            chosen = level;
         }
     }
-    return busiest;
+    return chosen;
 }
+
+// The most blocks, monsters and flyers: the most work in a frame of play.
+inline int BusiestLevel()
+{
+    return LevelWithMost({CellContent::Block, CellContent::Monster, CellContent::Flyer});
+}
+
+// The most blocks: the most to load and set up at a level start.
+inline int LargestLevel() { return LevelWithMost({CellContent::Block}); }
 
 struct PlayingGame {
     static constexpr float FrameStep = 1.0f / 60.0f;
@@ -54,11 +63,19 @@ struct PlayingGame {
         game.options.screenHeight = height;
         game.ApplyScreenSize();
         game.Create();
-        game.play.LevelNumber = level - 1;
+        StartLevel(level);
+    }
+
+    // The level-start cycle for the level, then play under the god bonus
+    // with a clock that does not run out and the space bar held.
+    void StartLevel(int level)
+    {
+        game.play.LevelNumber = level - 1; // the level start adds one
         game.play.GameRunning = true;
         game.LoadLevel();
         game.GameMode = ModePlay;
         GameRandom::Seed(7);
+        game.play.ActiveBonuses.clear();
         game.play.AddActiveBonus(God, "god.x", 0.11f, 1e9f);
         game.play.TimeLeft = 1e9f;
         platform.input.keys[Vk::Space] = true;

@@ -7,7 +7,10 @@ namespace kollo2 {
 
 namespace {
 constexpr size_t MaxBatchBytes = 4u << 20;
-constexpr size_t StreamBufferBytes = 8u << 20;
+// The driver keeps every stream buffer's storage resident, six of them even
+// when idle; a busy frame fills this size a few times over and orphans it,
+// which costs far less than holding megabytes that are never written.
+constexpr size_t StreamBufferBytes = 1u << 20;
 
 enum Attribute : GLuint { Position = 0, Color = 1, Normal = 2, TexCoord = 3 };
 

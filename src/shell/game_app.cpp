@@ -1,5 +1,7 @@
 #include "shell/game_app.h"
 
+#include <malloc.h>
+
 #include <cstdio>
 #include <filesystem>
 
@@ -234,6 +236,9 @@ void GameApp::LoadLevel()
     CreateDeviceObjects();
     ReleaseVolatileObjects();
     RestoreDeviceObjects();
+    // The last level's objects are gone: give the memory they held back to
+    // the system, or a long game keeps the high-water mark of its largest level.
+    malloc_trim(0);
 }
 
 void GameApp::RestartLevel()

@@ -1,0 +1,155 @@
+#!/usr/bin/env bash
+# Soak runs: the automated player plays on and on through kollo2-headless
+# while the runner's resident memory (VmRSS) is sampled every minute.
+#   1. headless: MINUTES minutes of game time on the recording device, as fast
+#      as the machine goes, sampled every game minute;
+#   2. OpenGL: GL_MINUTES minutes of real time through `--gl` at 1024 by 768
+#      (under a private Xvfb when no display is set), sampled every real minute.
+# When a game leaves play (level complete, game over) a new game starts at the
+# next level at once, so all of the time is play. Writes BUILD/reports/soak.md
+# and fails when the runner fails or when memory grows by 5 MB or more after
+# the first minute, in either run.
+#
+#     scripts/soak.sh [--build DIR] [--minutes N] [--gl-minutes N]
+#                     (default: build, 60 game minutes, 10 real minutes)
+#     scripts/soak.sh --minutes 3 --gl-minutes 2     (the short form: about 3 minutes)
+set -euo pipefail
+
+build=build
+minutes=60
+gl_minutes=10
+part=all
+out=
+while (($#)); do
+    case $1 in
+    --build) build=$2; shift 2 ;;
+    --minutes) minutes=$2; shift 2 ;;
+    --gl-minutes) gl_minutes=$2; shift 2 ;;
+    # Internal: one run only, its samples into a file (how the script runs
+    # itself under xvfb-run).
+    --part) part=$2; out=$3; shift 3 ;;
+    *) echo "usage: scripts/soak.sh [--build DIR] [--minutes N] [--gl-minutes N]" >&2; exit 2 ;;
+    esac
+done
+for n in "$minutes" "$gl_minutes"; do
+    [[ $n =~ ^[0-9]+$ ]] && ((n >= 2)) || { echo "soak: minutes must be whole numbers of at least 2" >&2; exit 2; }
+done
+
+runner=$build/kollo2-headless
+[[ -x $runner ]] || { echo "soak: $runner not built" >&2; exit 2; }
+report=$build/reports/soak.md
+limit_kb=$((5 * 1024))
+seed=4242
+
+field() { grep -o "\"$1\":[^,}]*" <<<"$2" | head -n 1 | cut -d: -f2- | tr -d '"'; }
+rss_kb() { awk '/^VmRSS:/ { print $2 }' "/proc/$1/status"; }
+
+# soak CLOCK MINUTES FILE [RUNNER OPTIONS...]: the player plays until MINUTES
+# minutes have passed on CLOCK ("game": the state line's frame time; "real":
+# the wall clock). FILE gets one line per sample, "MINUTE RSS_KB", the first
+# at minute 0 once the first game is in play. Fails when the runner does.
+soak() {
+    local clock=$1 total=$(($2 * 60)) file=$3
+    shift 3
+    local errors=$file.err
+    coproc RUNNER { exec "$runner" --seed "$seed" "$@" 2>"$errors"; }
+    local pid=$RUNNER_PID to=${RUNNER[1]} from=${RUNNER[0]}
+    local level=1 line mark=0 now=0 started=$SECONDS
+    ask() { # a command, then the state line after it
+        echo "$1" >&"$to"
+        echo state >&"$to"
+        read -r -t 900 -u "$from" line || { echo "soak: the runner stopped answering" >&2; return 1; }
+    }
+    clock_now() {
+        if [[ $clock == game ]]; then now=$(field time "$line"); else now=$((SECONDS - started)); fi
+    }
+    : >"$file"
+    ask "new-game $level 5" || return 1
+    started=$SECONDS
+    while :; do
+        clock_now
+        if awk -v t="$now" -v m="$mark" 'BEGIN { exit !(t >= m) }'; then
+            echo "$((mark / 60)) $(rss_kb "$pid")" >>"$file"
+            ((mark >= total)) && break
+            mark=$((mark + 60))
+        fi
+        if [[ $(field mode "$line") != play ]]; then
+            level=$((level % 40 + 1))
+            ask "new-game $level 5" || return 1
+            continue
+        fi
+        # Up to the next sample on the game clock; short turns on the wall
+        # clock, so the sample lands near its minute.
+        if [[ $clock == game ]]; then
+            ask "bot $(awk -v t="$now" -v m="$mark" 'BEGIN { print m - t }')" || return 1
+        else
+            ask "bot 1" || return 1
+        fi
+    done
+    exec {to}>&-
+    local status=0
+    wait "$pid" || status=$?
+    if ((status != 0)); then
+        echo "soak: the runner ended with status $status: $(head -n 3 "$errors")" >&2
+        return 1
+    fi
+}
+
+if [[ $part == headless ]]; then
+    soak game "$minutes" "$out"
+    exit
+elif [[ $part == gl ]]; then
+    soak real "$gl_minutes" "$out" --gl --size 1024x768
+    exit
+fi
+
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+failed=0
+soak game "$minutes" "$work/headless" || failed=1
+if [[ -n ${DISPLAY:-} ]]; then
+    soak real "$gl_minutes" "$work/gl" --gl --size 1024x768 || failed=1
+else
+    xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" \
+        "$0" --build "$build" --gl-minutes "$gl_minutes" --part gl "$work/gl" || failed=1
+fi
+
+mb() { awk -v k="$1" 'BEGIN { printf "%.1f", k / 1024 }'; }
+# summary NAME FILE UNIT: one table row; notes a growth at or over the limit.
+summary() {
+    local start one end
+    start=$(awk 'NR == 1 { print $2 }' "$2")
+    one=$(awk '$1 == 1 { print $2 }' "$2")
+    end=$(tail -n 1 "$2" | cut -d' ' -f2)
+    if [[ -z $start || -z $one || -z $end ]]; then
+        echo "| $1 | no samples | | | | |"
+        failed=1
+        return
+    fi
+    local growth=$((end - one)) verdict=ok
+    ((growth >= limit_kb)) && { verdict="grew too much"; failed=1; }
+    echo "| $1 | $(mb "$start") | $(mb "$one") | $(mb "$end") | $(mb "$growth") | $verdict |"
+}
+
+mkdir -p "$(dirname "$report")"
+{
+    echo "# Soak"
+    echo
+    echo "Resident memory (VmRSS, MB) of kollo2-headless while the automated player plays;"
+    echo "a new game at the next level whenever one ends. Limit: growth under 5 MB after the first minute."
+    echo
+    echo "| run | start | after 1 min | end | growth after 1 min | verdict |"
+    echo "|---|---|---|---|---|---|"
+    summary "headless, $minutes game minutes" "$work/headless"
+    summary "OpenGL 1024x768, $gl_minutes real minutes" "$work/gl"
+    echo
+    echo "Every sample (minute: MB):"
+    echo
+    for run in headless gl; do
+        echo "- $run: $(awk '{ printf "%s%d: %.1f", (NR > 1 ? ", " : ""), $1, $2 / 1024 }' "$work/$run" 2>/dev/null)"
+    done
+    ((failed == 0)) || { echo; echo "FAILED: see above and the runner's messages."; }
+} >"$report"
+
+cat "$report"
+exit "$failed"
