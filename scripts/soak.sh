@@ -5,8 +5,11 @@
 #      as the machine goes, sampled every game minute;
 #   2. OpenGL: GL_MINUTES minutes of real time through `--gl` at 1024 by 768
 #      (under a private Xvfb when no display is set), sampled every real minute.
-# When a game leaves play (level complete, game over) a new game starts at the
-# next level at once, so all of the time is play. Writes BUILD/reports/soak.md
+# The player plays the largest level (the most filled cells) again and again:
+# when a game leaves play (level complete, game over) a new game starts on it
+# at once, so all of the time is play. Its first load is the high-water mark
+# of level data, so memory that grows after the first minute is a leak, not a
+# bigger level coming in. Writes BUILD/reports/soak.md
 # and fails when the runner fails or when memory grows by 5 MB or more after
 # the first minute, in either run.
 #
@@ -43,6 +46,12 @@ seed=4242
 
 field() { grep -o "\"$1\":[^,}]*" <<<"$2" | head -n 1 | cut -d: -f2- | tr -d '"'; }
 rss_kb() { awk '/^VmRSS:/ { print $2 }' "/proc/$1/status"; }
+# The level whose map has the most non-empty cells.
+largest_level() {
+    for n in $(seq 1 40); do
+        awk -v n="$n" '{ for (c = 1; c <= NF; ++c) filled += $c != 0 } END { print filled, n }' "$build/data/cfg/map$n.txt"
+    done | sort -n | tail -n 1 | cut -d' ' -f2
+}
 
 # soak CLOCK MINUTES FILE [RUNNER OPTIONS...]: the player plays until MINUTES
 # minutes have passed on CLOCK ("game": the state line's frame time; "real":
@@ -54,7 +63,8 @@ soak() {
     local errors=$file.err
     coproc RUNNER { exec "$runner" --seed "$seed" "$@" 2>"$errors"; }
     local pid=$RUNNER_PID to=${RUNNER[1]} from=${RUNNER[0]}
-    local level=1 line mark=0 now=0 started=$SECONDS
+    local level line mark=0 now=0 started=$SECONDS
+    level=$(largest_level)
     ask() { # a command, then the state line after it
         echo "$1" >&"$to"
         echo state >&"$to"
@@ -74,7 +84,6 @@ soak() {
             mark=$((mark + 60))
         fi
         if [[ $(field mode "$line") != play ]]; then
-            level=$((level % 40 + 1))
             ask "new-game $level 5" || return 1
             continue
         fi
@@ -136,7 +145,7 @@ mkdir -p "$(dirname "$report")"
     echo "# Soak"
     echo
     echo "Resident memory (VmRSS, MB) of kollo2-headless while the automated player plays;"
-    echo "a new game at the next level whenever one ends. Limit: growth under 5 MB after the first minute."
+    echo "a new game on the largest level whenever one ends. Limit: growth under 5 MB after the first minute."
     echo
     echo "| run | start | after 1 min | end | growth after 1 min | verdict |"
     echo "|---|---|---|---|---|---|"
