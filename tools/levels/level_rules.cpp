@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <deque>
 #include <functional>
 #include <limits>
 #include <queue>
@@ -140,6 +141,57 @@ void CheckStart(const LevelFacts& level, Cell start, LevelReport& report)
                                       " cells of the start");
     });
 }
+// A line of walls just inside the border, or anywhere across the play area,
+// wastes a whole row or column of it.
+void CheckWallLines(const LevelFacts& level, LevelReport& report)
+{
+    for (int line = 1; line < kGridSize - 1; ++line) {
+        bool rowWalled = true, columnWalled = true;
+        for (int along = 1; along < kGridSize - 1; ++along) {
+            rowWalled = rowWalled && UseOf(level, level.codes[line][along]) == CellUse::Wall;
+            columnWalled = columnWalled && UseOf(level, level.codes[along][line]) == CellUse::Wall;
+        }
+        if (rowWalled)
+            report.problems.push_back("row " + std::to_string(line) + " is a wall from end to end");
+        if (columnWalled)
+            report.problems.push_back("column " + std::to_string(line) + " is a wall from end to end");
+    }
+}
+
+bool IsWalker(const LevelFacts& level, int code)
+{
+    const std::size_t index = std::size_t(code - 101);
+    return IsMonsterCode(code) && index < level.monsterKinds.size() && level.monsterKinds[index] == 0;
+}
+
+// Walkers hunt on free cells only, and give up on a hero too many steps
+// away: some walker must have a short way to the start without any block in
+// it, or a hero standing still is never found.
+void CheckWalkerWay(const LevelFacts& level, Cell start, LevelReport& report)
+{
+    std::array<std::array<int, kGridSize>, kGridSize> steps;
+    for (auto& row : steps)
+        row.fill(-1);
+    std::deque<Cell> frontier{start};
+    steps[start.row][start.col] = 0;
+    while (!frontier.empty()) {
+        const Cell cell = frontier.front();
+        frontier.pop_front();
+        if (IsWalker(level, level.codes[cell.row][cell.col]))
+            return;
+        if (steps[cell.row][cell.col] == kWalkerWaySteps)
+            continue;
+        for (const auto& [dr, dc] : {std::pair{1, 0}, {-1, 0}, {0, 1}, {0, -1}}) {
+            const int r = cell.row + dr, c = cell.col + dc;
+            if (Inside(r, c) && steps[r][c] < 0 && UseOf(level, level.codes[r][c]) == CellUse::Free) {
+                steps[r][c] = steps[cell.row][cell.col] + 1;
+                frontier.push_back({r, c});
+            }
+        }
+    }
+    report.problems.push_back("no walking monster has an open way of at most " + std::to_string(kWalkerWaySteps) +
+                              " steps to the start");
+}
 } // namespace
 
 const BlockFacts* BlockOf(const LevelFacts& level, int code)
@@ -217,6 +269,8 @@ LevelReport CheckLevel(const LevelFacts& level)
         report.problems.push_back("the map has " + std::to_string(starts.size()) + " start cells, not one");
     else
         CheckStart(level, starts.front(), report);
+    if (starts.size() == 1 && level.walkerMustReachStart)
+        CheckWalkerWay(level, starts.front(), report);
     if (report.fuelContainers == 0)
         report.problems.push_back("the map has no fuel container");
     report.routeSeconds = RouteSeconds(level);
@@ -228,6 +282,7 @@ LevelReport CheckLevel(const LevelFacts& level)
              << kRouteShareOfClock * kLevelClock << " s of the " << kLevelClock << " s clock";
         report.problems.push_back(text.str());
     }
+    CheckWallLines(level, report);
     return report;
 }
 

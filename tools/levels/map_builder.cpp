@@ -29,6 +29,7 @@ struct Cell {
 };
 
 constexpr int kFirstNode = 1, kLastNode = 27; // maze nodes sit on odd rows and columns
+constexpr int kEdgeLane = kGridSize - 2;      // the last row and column inside the border: an open lane
 
 bool IsNode(int row, int col) { return row % 2 == 1 && col % 2 == 1; }
 bool IsPillarSpot(int row, int col) { return row % 2 == 0 && col % 2 == 0; }
@@ -47,6 +48,8 @@ public:
         PlaceFuel();
         PlaceEnemies();
         PlaceTraps();
+        if (d_.openStart)
+            OpenWayToStart();
         return grid_;
     }
 
@@ -62,7 +65,10 @@ private:
             for (int col = 0; col < kGridSize; ++col) {
                 if (!Interior(row, col))
                     grid_[row][col] = kWall;
-                else if (IsPillarSpot(row, col))
+                else if (row == kEdgeLane || col == kEdgeLane) {
+                    grid_[row][col] = 0;
+                    passages_.push_back({row, col});
+                } else if (IsPillarSpot(row, col))
                     grid_[row][col] = kPillar;
                 else
                     grid_[row][col] = IsNode(row, col) ? 0 : kWall;
@@ -132,7 +138,7 @@ private:
     // The hero starts in a corner with nothing breakable around it.
     void PlaceStart()
     {
-        const Cell corners[4] = {{1, 1}, {1, kLastNode}, {kLastNode, 1}, {kLastNode, kLastNode}};
+        const Cell corners[4] = {{1, 1}, {1, kEdgeLane}, {kEdgeLane, 1}, {kEdgeLane, kEdgeLane}};
         start_ = corners[dice_.Roll(4)];
         for (int row = start_.row - 2; row <= start_.row + 2; ++row)
             for (int col = start_.col - 2; col <= start_.col + 2; ++col)
@@ -145,8 +151,8 @@ private:
     std::vector<Cell> FreeCells(int minDistance, const std::function<bool(Cell)>& fits = nullptr) const
     {
         std::vector<Cell> cells;
-        for (int row = 1; row <= kLastNode + 1; ++row)
-            for (int col = 1; col <= kLastNode + 1; ++col) {
+        for (int row = 1; row <= kEdgeLane; ++row)
+            for (int col = 1; col <= kEdgeLane; ++col) {
                 const Cell c{row, col};
                 if (grid_[row][col] == 0 && Chebyshev(c) >= minDistance && (!fits || fits(c)))
                     cells.push_back(c);
@@ -246,6 +252,37 @@ private:
             TakeFreeCell(kMagic, 2);
     }
 
+    // Clears the crates on the shortest way from the start to the nearest
+    // walker, so a hero who stands still is found.
+    void OpenWayToStart()
+    {
+        auto passable = [](int code) {
+            return code == 0 || code == kCrate || code == kBarrel || (code >= 101 && code <= 399) ||
+                   (code >= kRiser && code <= kOilFloor) || code == kMagic;
+        };
+        std::vector<std::vector<Cell>> from(kGridSize, std::vector<Cell>(kGridSize, Cell{-1, -1}));
+        std::deque<Cell> frontier{start_};
+        from[start_.row][start_.col] = start_;
+        while (!frontier.empty()) {
+            const Cell here = frontier.front();
+            frontier.pop_front();
+            const int code = At(here);
+            if (code >= kWalker1 && code <= kWalker3) {
+                for (Cell c = here; c.row != start_.row || c.col != start_.col; c = from[c.row][c.col])
+                    if (At(c) == kCrate || At(c) == kBarrel)
+                        At(c) = 0;
+                return;
+            }
+            for (const auto& [dr, dc] : {std::pair{1, 0}, {-1, 0}, {0, 1}, {0, -1}}) {
+                const Cell n{here.row + dr, here.col + dc};
+                if (Interior(n.row, n.col) && from[n.row][n.col].row < 0 && passable(At(n))) {
+                    from[n.row][n.col] = here;
+                    frontier.push_back(n);
+                }
+            }
+        }
+    }
+
     const LevelDesign& d_;
     Dice dice_;
     CodeGrid grid_{};
@@ -275,6 +312,7 @@ LevelDesign DesignFor(int level)
     d.glows = level >= 3 ? 2 : 0;
     d.braziers = level >= 5 ? 4 : 0;
     d.armouredGuns = world >= 3;
+    d.openStart = level >= kOpenStartFromLevel;
     const int walkerFirst[kWorldCount] = {kWalker1, kWalker1, kWalker2, kWalker1};
     const int walkerKinds[kWorldCount] = {1, 2, 2, 3};
     const int rollerKinds[kWorldCount] = {1, 1, 2, 2};
