@@ -4,8 +4,7 @@
 # first level of each world at its start, a monster and a flyer of level 21
 # with their shadows, a blast breaking crates, five running bonuses, the level-complete
 # and the time-over titles. Needs a built build/ (kollo2-headless and the game
-# data); runs under a private Xvfb when no display is set. Takes a few minutes:
-# the time-over shot plays a whole level clock.
+# data); runs under a private Xvfb when no display is set.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 build=${1:-build}
@@ -80,10 +79,11 @@ trap 'rm -f "$script"' EXIT
     echo "run 1.5"
     echo "shot $out/level_complete.png"
 
-    # The whole level clock runs out; lives enough that the monsters cannot
-    # end the game first.
-    echo "new-game 1 99"
-    echo "run 181"
+    # The level clock runs out.
+    echo "new-game 1"
+    echo "run 2.5"
+    echo "clock 1"
+    echo "run 2"
     echo "shot $out/time_over.png"
 } >"$script"
 

@@ -173,7 +173,9 @@ void PlayState::CheckGameOver()
 void PlayState::RunLevelClock(float dt)
 {
     TimeLeft = std::max(0.0f, TimeLeft - WorldSpeed * dt);
-    if (GameTimers[GameOverDelay].value != 0.0f || TimeLeft != 0.0f)
+    // With no life left the game is already over: a time over that ends after
+    // the last fall must not take another life.
+    if (GameTimers[GameOverDelay].value != 0.0f || TimeLeft != 0.0f || Lives < 1)
         return;
     if (Lives < 2)
         GameRunning = false;

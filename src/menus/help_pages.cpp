@@ -1,6 +1,7 @@
 // The three help pages in a ring: the story with the controls, the bonuses
 // with a spinning model beside each, and the credits.
 #include <iterator>
+#include <span>
 
 #include "menus/menu_callbacks.h"
 #include "menus/menu_frame.h"
@@ -73,13 +74,6 @@ constexpr BonusModel BonusModelTable[] = {
 };
 
 constexpr float ModelDistance = 100.0f; // in front of the eye
-
-template <size_t N>
-void AddLines(ScreenBuilder& add, const HelpLine (&lines)[N])
-{
-    for (const HelpLine& line : lines)
-        add.Label(line.text, line.x, line.y, line.glyph, line.glyph, line.alignment);
-}
 } // namespace
 
 namespace callbacks {
@@ -91,28 +85,31 @@ void PlaceBonusModels(WidgetList&) { Menus().PlaceBonusModels(); }
 } // namespace
 } // namespace callbacks
 
-void MenuFrame::AddHelpButtons(ScreenBuilder& add, WidgetCallback prev, WidgetCallback next)
+namespace {
+// Every help page: the background, its lines, then prev and next around the
+// ring and back to the main menu.
+void AddHelpPage(ScreenBuilder& add, std::span<const HelpLine> lines, WidgetCallback prev, WidgetCallback next)
 {
+    add.Picture("main_background.int", FullScreen);
+    for (const HelpLine& line : lines)
+        add.Label(line.text, line.x, line.y, line.glyph, line.glyph, line.alignment);
     add.Button("prev.int", {300, 670, 144, 40}, prev);
     add.Button("next.int", {500, 670, 144, 40}, next);
     add.Button("back.int", {700, 670, 144, 40}, callbacks::ShowMainMenu);
 }
+} // namespace
 
 void MenuFrame::ShowHelpStory()
 {
     ScreenBuilder add = BeginScreen(HelpStory, State());
-    add.Picture("main_background.int", FullScreen);
-    AddLines(add, StoryLines);
-    AddHelpButtons(add, callbacks::ShowHelpCredits, callbacks::ShowHelpBonuses);
+    AddHelpPage(add, StoryLines, callbacks::ShowHelpCredits, callbacks::ShowHelpBonuses);
 }
 
 void MenuFrame::ShowHelpBonuses()
 {
     const MenuGameState s = State();
     ScreenBuilder add = BeginScreen(HelpBonuses, s);
-    add.Picture("main_background.int", FullScreen);
-    AddLines(add, BonusLines);
-    AddHelpButtons(add, callbacks::ShowHelpStory, callbacks::ShowHelpCredits);
+    AddHelpPage(add, BonusLines, callbacks::ShowHelpStory, callbacks::ShowHelpCredits);
     bonusModels.clear();
     for (const BonusModel& model : BonusModelTable) {
         auto mesh = std::make_unique<XMesh>();
@@ -126,9 +123,7 @@ void MenuFrame::ShowHelpBonuses()
 void MenuFrame::ShowHelpCredits()
 {
     ScreenBuilder add = BeginScreen(HelpCredits, State());
-    add.Picture("main_background.int", FullScreen);
-    AddLines(add, CreditLines);
-    AddHelpButtons(add, callbacks::ShowHelpBonuses, callbacks::ShowHelpStory);
+    AddHelpPage(add, CreditLines, callbacks::ShowHelpBonuses, callbacks::ShowHelpStory);
 }
 
 void MenuFrame::ReloadBonusModels()

@@ -58,6 +58,16 @@ void EndPictureFrame(WidgetList&)
 void ShowMainMenu(Widget&) { Menus().ShowMainMenu(); }
 } // namespace callbacks
 
+namespace {
+// The main menu's questions: ok does what was asked, cancel goes back.
+void AddMainMenuQuestion(ScreenBuilder add, WidgetCallback ok, const char* question)
+{
+    add.Button("ok.int", {250, 500, 216, 30}, ok);
+    add.Button("cancel.int", {520, 500, 216, 30}, callbacks::ShowMainMenu);
+    add.Label(question, 500, 300, 25, 25, AlignCentre);
+}
+} // namespace
+
 void MenuFrame::ShowMainMenu()
 {
     const MenuGameState s = State();
@@ -75,22 +85,14 @@ void MenuFrame::ShowMainMenu()
 
 void MenuFrame::ShowConfirmQuit()
 {
-    ScreenBuilder add = BeginScreen(ConfirmQuit, State());
-    add.List().underlay = &lists_[MainMenu];
-    add.Picture("main_background2.int", {200, 200, 600, 350});
-    add.Button("ok.int", {250, 500, 216, 30}, callbacks::QuitGame);
-    add.Button("cancel.int", {520, 500, 216, 30}, callbacks::ShowMainMenu);
-    add.Label("Do you really want to quit the game ?", 500, 300, 25, 25, AlignCentre);
+    AddMainMenuQuestion(BeginConfirmation(ConfirmQuit, MainMenu), callbacks::QuitGame,
+                        "Do you really want to quit the game ?");
 }
 
 void MenuFrame::ShowConfirmNewGame()
 {
-    ScreenBuilder add = BeginScreen(ConfirmNewGame, State());
-    add.List().underlay = &lists_[MainMenu];
-    add.Picture("main_background2.int", {200, 200, 600, 350});
-    add.Button("ok.int", {250, 500, 216, 30}, callbacks::StartNewGame);
-    add.Button("cancel.int", {520, 500, 216, 30}, callbacks::ShowMainMenu);
-    add.Label("Do you really want to start new game ?", 500, 300, 25, 25, AlignCentre);
+    AddMainMenuQuestion(BeginConfirmation(ConfirmNewGame, MainMenu), callbacks::StartNewGame,
+                        "Do you really want to start new game ?");
 }
 
 void MenuFrame::BuildTopTen(const MenuGameState& s)

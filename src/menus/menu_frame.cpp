@@ -32,8 +32,7 @@ WidgetContext MenuFrame::Context(const MenuGameState& s)
 
 WidgetList* MenuFrame::List(int screenId)
 {
-    const auto* end = std::end(AllMenuScreens);
-    if (std::find(std::begin(AllMenuScreens), end, screenId) == end)
+    if (!MenuScreenName(screenId))
         return nullptr;
     return &lists_[screenId];
 }
@@ -83,8 +82,8 @@ void MenuFrame::MenuDraw()
 
 void MenuFrame::ClearLists()
 {
-    for (MenuScreenId id : AllMenuScreens)
-        lists_[id].Clear();
+    for (const MenuScreen& screen : AllMenuScreens)
+        lists_[screen.id].Clear();
 }
 
 void MenuFrame::ReleaseResources()
@@ -110,6 +109,14 @@ ScreenBuilder MenuFrame::BeginScreen(MenuScreenId id, const MenuGameState& state
     list.skip = true;
     list.Clear();
     return ScreenBuilder(Context(state), list);
+}
+
+ScreenBuilder MenuFrame::BeginConfirmation(MenuScreenId id, MenuScreenId underlay)
+{
+    ScreenBuilder add = BeginScreen(id, State());
+    add.List().underlay = &lists_[underlay];
+    add.Picture("main_background2.int", {200, 200, 600, 350});
+    return add;
 }
 
 void MenuFrame::HideSaveButton()

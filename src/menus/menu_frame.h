@@ -99,10 +99,11 @@ public:
 private:
     // The steps every builder starts with; the builder adds to the list.
     ScreenBuilder BeginScreen(MenuScreenId id, const MenuGameState& state);
+    // A question on its panel over the screen it asks about, which stays drawn beneath.
+    ScreenBuilder BeginConfirmation(MenuScreenId id, MenuScreenId underlay);
     void ClearLists();
     void BuildTopTen(const MenuGameState& state);
     void BuildEndPicture(MenuScreenId id, const char* images);
-    void AddHelpButtons(ScreenBuilder& add, WidgetCallback prev, WidgetCallback next);
     void DrawBonusModels(const MenuGameState& state);
 
     MenuGame& game_;

@@ -184,9 +184,7 @@ void MenuFrame::ShowOptions()
 
 void MenuFrame::ShowConfirmCancelGame()
 {
-    ScreenBuilder add = BeginScreen(ConfirmCancelGame, State());
-    add.List().underlay = &lists_[Options];
-    add.Picture("main_background2.int", {200, 200, 600, 350});
+    ScreenBuilder add = BeginConfirmation(ConfirmCancelGame, Options);
     add.Button("cancel.int", {550, 490, 216, 30}, callbacks::KeepGame);
     add.Button("ok.int", {250, 490, 216, 30}, callbacks::AbandonGame);
     add.Label("This will cancel currrent", 500, 300, 25, 25, AlignCentre);

@@ -19,8 +19,34 @@ enum MenuScreenId {
     YouWin = 31,
 };
 
-inline constexpr MenuScreenId AllMenuScreens[] = {MainMenu,       Options,           HelpStory,   HelpBonuses, HelpCredits,
-                                                  TopTen,         ConfirmNewGame,    ConfirmCancelGame, ConfirmQuit,
-                                                  EnterName,      LevelComplete,     GameOver,    YouWin};
+struct MenuScreen {
+    MenuScreenId id;
+    const char* name; // as the tools print it
+};
+
+inline constexpr MenuScreen AllMenuScreens[] = {
+    {MainMenu, "MainMenu"},
+    {Options, "Options"},
+    {HelpStory, "HelpStory"},
+    {HelpBonuses, "HelpBonuses"},
+    {HelpCredits, "HelpCredits"},
+    {TopTen, "TopTen"},
+    {ConfirmNewGame, "ConfirmNewGame"},
+    {ConfirmCancelGame, "ConfirmCancelGame"},
+    {ConfirmQuit, "ConfirmQuit"},
+    {EnterName, "EnterName"},
+    {LevelComplete, "LevelComplete"},
+    {GameOver, "GameOver"},
+    {YouWin, "YouWin"},
+};
+
+// The name of the screen with that number; null for a number without a screen.
+constexpr const char* MenuScreenName(int id)
+{
+    for (const MenuScreen& screen : AllMenuScreens)
+        if (screen.id == id)
+            return screen.name;
+    return nullptr;
+}
 
 } // namespace kollo2

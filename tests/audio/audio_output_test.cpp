@@ -2,11 +2,11 @@
 
 #include <chrono>
 #include <cstdlib>
-#include <thread>
 
 #include "platform/audio_mixer.h"
 #include "platform/audio_output.h"
 #include "platform/audio_silent_device.h"
+#include "support/wait_until.h"
 
 using namespace kollo2;
 
@@ -20,16 +20,10 @@ std::shared_ptr<const MixSamples> Tone(int frames)
     return samples;
 }
 
-// Waits (up to a generous limit, the machine may be busy) for the voice to end.
-bool EndsWithin(const AudioMixer& mixer, AudioMixer::VoiceId voice, std::chrono::milliseconds limit)
+// The voice has ended, waited for up to a generous limit (the machine may be busy).
+bool Ends(const AudioMixer& mixer, AudioMixer::VoiceId voice)
 {
-    auto deadline = std::chrono::steady_clock::now() + limit;
-    while (std::chrono::steady_clock::now() < deadline) {
-        if (!mixer.IsPlaying(voice))
-            return true;
-        std::this_thread::sleep_for(5ms);
-    }
-    return false;
+    return WaitUntil([&] { return !mixer.IsPlaying(voice); }, 5000ms);
 }
 
 TEST(SilentAudioDevice, EffectsPlayForTheirLengthInWallClockTime)
@@ -41,7 +35,7 @@ TEST(SilentAudioDevice, EffectsPlayForTheirLengthInWallClockTime)
     AudioMixer::VoiceId shortVoice = mixer.CreateVoice(Tone(4410));
     mixer.Play(longVoice, 1.0f);
     mixer.Play(shortVoice, 1.0f);
-    EXPECT_TRUE(EndsWithin(mixer, shortVoice, 5000ms)) << "a tenth of a second must pass on the silent device";
+    EXPECT_TRUE(Ends(mixer, shortVoice)) << "a tenth of a second must pass on the silent device";
     EXPECT_TRUE(mixer.IsPlaying(longVoice)) << "a minute has not passed";
 }
 
@@ -63,7 +57,7 @@ TEST(OpenAudioOutput, FallsBackToTheSilentDeviceWithoutAnyAudioDevice)
     EXPECT_NE(said.find("silent"), std::string::npos) << said;
     AudioMixer::VoiceId voice = mixer.CreateVoice(Tone(4410));
     mixer.Play(voice, 1.0f);
-    EXPECT_TRUE(EndsWithin(mixer, voice, 5000ms));
+    EXPECT_TRUE(Ends(mixer, voice));
 }
 
 TEST(OpenAudioOutput, DrivesTheMixerOnTheDummyDriver)
@@ -75,6 +69,6 @@ TEST(OpenAudioOutput, DrivesTheMixerOnTheDummyDriver)
     AudioMixer::VoiceId voice = mixer.CreateVoice(Tone(4410));
     mixer.Play(voice, 1.0f);
     EXPECT_TRUE(mixer.IsPlaying(voice));
-    EXPECT_TRUE(EndsWithin(mixer, voice, 5000ms));
+    EXPECT_TRUE(Ends(mixer, voice));
 }
 } // namespace

@@ -22,6 +22,24 @@ HudValues Playing()
     return v;
 }
 
+// The countdowns that put titles on the overlay, as far as they have run.
+struct TitleCountdowns {
+    float timeOver, levelTitle, levelEnd;
+    bool lastLevel;
+};
+
+HudValues WithTitles(const TitleCountdowns& t)
+{
+    HudValues v = Playing();
+    v.timeOverLeft = t.timeOver;
+    v.levelTitleLeft = t.levelTitle;
+    v.levelTitlePeriod = 2.0f;
+    v.levelEndLeft = t.levelEnd;
+    v.levelEndPeriod = 4.0f;
+    v.lastLevel = t.lastLevel;
+    return v;
+}
+
 class HudTest : public testing::Test {
 protected:
     // The overlay's lines as drawn, each checked to follow its shadow.
@@ -143,28 +161,21 @@ TEST_F(HudTest, TitlesShowWhileTheirCountdownsRunCentredAndUnscaled)
 {
     struct Case {
         std::string what;
-        float timeOver, titleLeft, endLeft;
-        bool lastLevel;
+        TitleCountdowns countdowns;
         std::vector<std::string> titles;
     };
     const Case cases[] = {
-        {"none", 0, 0, 0, false, {}},
-        {"time over", 2.5f, 0, 0, false, {"T I M E   O V E R"}},
-        {"level title", 0, 1.0f, 0, false, {"L e v e l   7"}},
-        {"level complete", 0, 0, 2.0f, false, {"Level Complete !!!"}},
-        {"level end at 0.3 is over", 0, 0, 0.3f, false, {}},
-        {"last level", 0, 0, 2.0f, true, {"Congratulations !!!!", "All levels are completed"}},
-        {"in table order", 1, 1, 1, false, {"T I M E   O V E R", "7", "L e v e l   7", "Level Complete !!!"}},
+        {"none", {0, 0, 0, false}, {}},
+        {"time over", {2.5f, 0, 0, false}, {"T I M E   O V E R"}},
+        {"level title", {0, 1.0f, 0, false}, {"L e v e l   7"}},
+        {"level complete", {0, 0, 2.0f, false}, {"Level Complete !!!"}},
+        {"level end at 0.3 is over", {0, 0, 0.3f, false}, {}},
+        {"last level", {0, 0, 2.0f, true}, {"Congratulations !!!!", "All levels are completed"}},
+        {"in table order", {1, 1, 1, false}, {"T I M E   O V E R", "7", "L e v e l   7", "Level Complete !!!"}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        HudValues v = Playing();
-        v.timeOverLeft = c.timeOver;
-        v.levelTitleLeft = c.titleLeft;
-        v.levelTitlePeriod = 2.0f;
-        v.levelEndLeft = c.endLeft;
-        v.levelEndPeriod = 4.0f;
-        v.lastLevel = c.lastLevel;
+        HudValues v = WithTitles(c.countdowns);
         if (c.what == "in table order")
             v.activeBonusTimes = {0.7f};
         std::vector<std::string> texts = Texts(Draw(v));
@@ -177,8 +188,7 @@ TEST_F(HudTest, TitleSizesPlacesAndColours)
 {
     struct Case {
         std::string text;
-        float timeOver, titleLeft, endLeft;
-        bool lastLevel;
+        TitleCountdowns countdowns;
         float y, size; // virtual y; glyph size in pixels, never scaled
         PackedColor color;
     };
@@ -186,23 +196,16 @@ TEST_F(HudTest, TitleSizesPlacesAndColours)
     // units high, centred on the screen's 750; the level title at 1 of 2 s is
     // half faded.
     const Case cases[] = {
-        {"T I M E   O V E R", 3, 0, 0, false, 250, 75, kWhite},
-        {"L e v e l   7", 0, 1.0f, 0, false, 250, 70, MakeColor(127, 255, 255, 255)},
-        {"Level Complete !!!", 0, 0, 2.0f, false, (750 - 60) / 2.0f, 60, kWhite},
-        {"Level Complete !!!", 0, 0, 4.0f, false, (750 - 30) / 2.0f, 30, kWhite},
-        {"Congratulations !!!!", 0, 0, 2.0f, true, 250, 50, kWhite},
-        {"All levels are completed", 0, 0, 2.0f, true, 350, 50, kWhite},
+        {"T I M E   O V E R", {3, 0, 0, false}, 250, 75, kWhite},
+        {"L e v e l   7", {0, 1.0f, 0, false}, 250, 70, MakeColor(127, 255, 255, 255)},
+        {"Level Complete !!!", {0, 0, 2.0f, false}, (750 - 60) / 2.0f, 60, kWhite},
+        {"Level Complete !!!", {0, 0, 4.0f, false}, (750 - 30) / 2.0f, 30, kWhite},
+        {"Congratulations !!!!", {0, 0, 2.0f, true}, 250, 50, kWhite},
+        {"All levels are completed", {0, 0, 2.0f, true}, 350, 50, kWhite},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.text);
-        HudValues v = Playing();
-        v.timeOverLeft = c.timeOver;
-        v.levelTitleLeft = c.titleLeft;
-        v.levelTitlePeriod = 2.0f;
-        v.levelEndLeft = c.endLeft;
-        v.levelEndPeriod = 4.0f;
-        v.lastLevel = c.lastLevel;
-        std::vector<RecordedLine> lines = Draw(v, 1024, 768);
+        std::vector<RecordedLine> lines = Draw(WithTitles(c.countdowns), 1024, 768);
         auto line = std::find_if(lines.begin(), lines.end(), [&](const RecordedLine& l) { return l.text == c.text; });
         ASSERT_NE(line, lines.end());
         const float width = c.size * 0.5f * static_cast<float>(c.text.size());

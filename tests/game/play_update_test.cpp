@@ -124,6 +124,22 @@ TEST_F(PlayUpdateTest, TimeOverOnTheLastLifeShowsTimeOverThenGameOver)
     EXPECT_EQ(play().Lives, 0);
 }
 
+// The last life lost to a fall while "T I M E   O V E R" shows: the time over
+// takes no second life, and the game ends on the game-over screen.
+TEST_F(PlayUpdateTest, AFallDuringTimeOverOnTheLastLifeEndsTheGameWithNoLivesLeft)
+{
+    run.StartLevel(2, PlayFixtureFolder(), 1);
+    play().TimeLeft = 0.5f;
+    run.Run(0.5f + 4.5f);
+    ASSERT_EQ(run.game.GameMode, ModePlay);
+    hero().countdowns[PlayerCharacter::Dying].Start(5.0f, 0.0f); // a fatal hit
+    run.Run(5.0f);
+    EXPECT_EQ(run.game.GameMode, ModeMenu);
+    EXPECT_EQ(run.game.ScreenId, GameOver);
+    EXPECT_EQ(play().Lives, 0);
+    EXPECT_FALSE(play().GameRunning);
+}
+
 TEST_F(PlayUpdateTest, TheFallThatTakesTheLastLifeEndsTheGameFourSecondsLater)
 {
     run.StartLevel(2, PlayFixtureFolder(), 1);

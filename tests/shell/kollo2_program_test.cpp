@@ -11,6 +11,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <csignal>
 #include <cstdio>
@@ -93,6 +94,95 @@ bool IsStartDialog(Display* display, Window window)
            && attributes.height == 168;
 }
 
+// What the window shows, as the display has it.
+Image WindowPicture(Display* display, Window window)
+{
+    Image picture;
+    XWindowAttributes attributes{};
+    if (!XGetWindowAttributes(display, window, &attributes))
+        return picture;
+    XImage* image = XGetImage(display, window, 0, 0, attributes.width, attributes.height, AllPlanes, ZPixmap);
+    if (!image)
+        return picture;
+    picture.width = attributes.width;
+    picture.height = attributes.height;
+    for (int y = 0; y < picture.height; ++y)
+        for (int x = 0; x < picture.width; ++x) {
+            unsigned long pixel = XGetPixel(image, x, y);
+            picture.rgba.insert(picture.rgba.end(), {static_cast<uint8_t>((pixel & image->red_mask) >> 16),
+                                                     static_cast<uint8_t>((pixel & image->green_mask) >> 8),
+                                                     static_cast<uint8_t>(pixel & image->blue_mask), 255});
+        }
+    XDestroyImage(image);
+    return picture;
+}
+
+// A rectangle of the game's 1000 by 750 screen in the window's pixels: the
+// screen fills the window's width, centred from top to bottom.
+struct PixelRect {
+    int left, top, right, bottom;
+};
+
+PixelRect OnWindow(const Image& picture, int left, int top, int right, int bottom)
+{
+    const float scale = static_cast<float>(picture.width) / 1000.0f;
+    const float screenTop = (static_cast<float>(picture.height) - 750.0f * scale) / 2.0f;
+    return {static_cast<int>(left * scale), static_cast<int>(screenTop + top * scale),
+            std::min(picture.width, static_cast<int>(right * scale)),
+            static_cast<int>(screenTop + bottom * scale)};
+}
+
+const uint8_t* PixelAt(const Image& picture, int x, int y)
+{
+    return &picture.rgba[4 * (static_cast<size_t>(y) * picture.width + x)];
+}
+
+// Pixels in the overlay's yellow where the play clock stands (850 to 1000
+// across, 45 to 75 down). The menus show no yellow there.
+int YellowWhereTheClockStands(const Image& picture)
+{
+    const PixelRect clock = OnWindow(picture, 850, 45, 1000, 75);
+    int yellow = 0;
+    for (int y = clock.top; y < clock.bottom; ++y)
+        for (int x = clock.left; x < clock.right; ++x) {
+            const uint8_t* p = PixelAt(picture, x, y);
+            yellow += p[0] > 200 && p[1] > 180 && p[2] < 90;
+        }
+    return yellow;
+}
+
+bool ShowsPlay(const Image& picture) { return YellowWhereTheClockStands(picture) > 200; }
+
+// The share of the play area whose colour has plainly changed between two
+// pictures of the same size. The area is the level's corner around the
+// hero's start cell of level 1: below the overlay's top row, above and left
+// of the open sky, whose clouds drift by themselves.
+double ChangedShareOfPlayArea(const Image& before, const Image& after)
+{
+    const PixelRect area = OnWindow(before, 50, 130, 650, 480);
+    int changed = 0, all = 0;
+    for (int y = area.top; y < area.bottom; ++y)
+        for (int x = area.left; x < area.right; ++x, ++all) {
+            const uint8_t *a = PixelAt(before, x, y), *b = PixelAt(after, x, y);
+            changed += std::abs(a[0] - b[0]) + std::abs(a[1] - b[1]) + std::abs(a[2] - b[2]) > 60;
+        }
+    return all ? static_cast<double>(changed) / all : 0.0;
+}
+
+// A click at a point of the menus' 1000 by 750 virtual units: the pointer
+// into the top left corner, where the menu holds it at (10, 10), then on by
+// the rest (the pointer moves a unit for each unit of motion), the click on
+// the game's window.
+void ClickMenuPoint(Display* display, Window window, int x, int y)
+{
+    PointAtWindow(display, window);
+    MoveMouseBy(display, -1200, -1000);
+    MoveMouseBy(display, x - 10, y - 10);
+    std::this_thread::sleep_for(std::chrono::milliseconds(300));
+    PointAtWindow(display, window); // the cursor, not the game's pointer: the click lands on the window
+    ClickMouse(display);
+}
+
 // kollo2 on the test display, started with its standard error in a folder of
 // the test's own.
 class Kollo2Program : public ::testing::Test {
@@ -123,6 +213,39 @@ protected:
         EXPECT_FALSE(IsStartDialog(display, window));
     }
 
+    // The new-game button of the main menu, once level 1 has loaded under it;
+    // returns when the level is in play.
+    void NewGame()
+    {
+        std::this_thread::sleep_for(std::chrono::seconds(3)); // level 1 loads under the main menu
+        // The test display has no window manager to lay the fullscreen window over
+        // the screen: the test does it, as one would.
+        XMoveResizeWindow(display, window, 0, 0, DisplayWidth(display, 0), DisplayHeight(display, 0));
+        XFlush(display);
+        std::this_thread::sleep_for(std::chrono::seconds(1));
+        const Image menu = WindowPicture(display, window);
+        std::filesystem::create_directories(SCREENSHOT_DIR);
+        WritePng(SCREENSHOT_DIR "/kollo2_main_menu.png", menu);
+        ASSERT_EQ(menu.width, DisplayWidth(display, 0));
+        EXPECT_FALSE(ShowsPlay(menu)) << "the main menu was not showing";
+
+        // The middle of the new-game button (350, 210, 300 by 45); again if the
+        // menu was not yet taking the mouse.
+        bool inPlay = false;
+        Image shown;
+        for (int attempt = 0; attempt < 4 && !inPlay; ++attempt) {
+            ClickMenuPoint(display, window, 500, 232);
+            for (int look = 0; look < 20 && !inPlay; ++look) {
+                std::this_thread::sleep_for(std::chrono::milliseconds(250));
+                shown = WindowPicture(display, window);
+                inPlay = ShowsPlay(shown);
+            }
+            ASSERT_TRUE(StillRunning()) << "kollo2 ended: " << ReadText(errors);
+        }
+        WritePng(SCREENSHOT_DIR "/kollo2_new_game.png", shown);
+        ASSERT_TRUE(inPlay) << "no play clock after new game";
+    }
+
     bool StillRunning() const { return waitpid(game.pid, nullptr, WNOHANG) == 0; }
 
     Display* display = nullptr;
@@ -142,111 +265,51 @@ TEST_F(Kollo2Program, PlayInTheStartDialogOpensTheGameWhichRunsUntilItsWindowIsC
     EXPECT_EQ(WaitExit(game.pid), 0) << ReadText(errors);
 }
 
-TEST_F(Kollo2Program, KeysHeldInTheRunningGameAreTakenAndTheGameEndsCleanly)
+TEST_F(Kollo2Program, ALevelPlayedByHeldKeysMovesThePictureAndTheGameEndsCleanly)
 {
     ASSERT_NO_FATAL_FAILURE(Play());
+    ASSERT_NO_FATAL_FAILURE(NewGame());
+
+    // What the level does by itself (clouds, monsters, bobbing containers)
+    // over as long as the keys will be held: the level's title gone first.
+    constexpr auto HoldTime = std::chrono::milliseconds(1200);
+    const std::vector<std::vector<KeySym>> holds = {
+        {XK_Left, XK_space}, {XK_Up}, {XK_Right, XK_space}, {XK_Down}};
+    std::this_thread::sleep_for(std::chrono::seconds(3));
+    const Image still = WindowPicture(display, window);
+    std::this_thread::sleep_for(HoldTime * holds.size());
+    const Image stillLater = WindowPicture(display, window);
+    ASSERT_TRUE(ShowsPlay(stillLater)) << "the level left play without a key";
+    const double byItself = ChangedShareOfPlayArea(still, stillLater);
 
     // Runs and bombs as a player holds them: each set of keys down together
-    // for a while of frames, then up.
-    const std::vector<std::vector<KeySym>> holds = {
-        {XK_Left, XK_space}, {XK_Up}, {XK_Right, XK_Down, XK_space}, {XK_Escape}, {XK_Return, XK_Tab}};
+    // for a while of frames, then up. The camera follows the hero, and blasts
+    // burn where the bombs lay.
+    double byKeys = 0.0;
     for (const std::vector<KeySym>& keys : holds) {
         for (KeySym key : keys)
             SendKeyEvent(display, window, key, KeyPress);
-        std::this_thread::sleep_for(std::chrono::milliseconds(400));
+        std::this_thread::sleep_for(HoldTime);
+        const Image held = WindowPicture(display, window);
         for (KeySym key : keys)
             SendKeyEvent(display, window, key, KeyRelease);
         ASSERT_TRUE(StillRunning()) << "kollo2 ended while keys were held: " << ReadText(errors);
+        EXPECT_TRUE(ShowsPlay(held)) << "the level is not in play while keys are held";
+        byKeys = std::max(byKeys, ChangedShareOfPlayArea(stillLater, held));
+        WritePng(SCREENSHOT_DIR "/kollo2_held_keys.png", held);
     }
+    EXPECT_GT(byKeys, std::max(0.2, 3.0 * byItself))
+        << "the play area changed no more with the keys held than without (share " << byKeys << " against "
+        << byItself << ")";
 
     SendClose(display, window);
     EXPECT_EQ(WaitExit(game.pid), 0) << ReadText(errors);
 }
 
-// What the window shows, as the display has it.
-Image WindowPicture(Display* display, Window window)
-{
-    Image picture;
-    XWindowAttributes attributes{};
-    if (!XGetWindowAttributes(display, window, &attributes))
-        return picture;
-    XImage* image = XGetImage(display, window, 0, 0, attributes.width, attributes.height, AllPlanes, ZPixmap);
-    if (!image)
-        return picture;
-    picture.width = attributes.width;
-    picture.height = attributes.height;
-    for (int y = 0; y < picture.height; ++y)
-        for (int x = 0; x < picture.width; ++x) {
-            unsigned long pixel = XGetPixel(image, x, y);
-            picture.rgba.insert(picture.rgba.end(), {static_cast<uint8_t>((pixel & image->red_mask) >> 16),
-                                                     static_cast<uint8_t>((pixel & image->green_mask) >> 8),
-                                                     static_cast<uint8_t>(pixel & image->blue_mask), 255});
-        }
-    XDestroyImage(image);
-    return picture;
-}
-
-// Pixels in the overlay's yellow where the play clock stands: 850 to 1000
-// across and 45 to 75 down on the game's 1000 by 750 screen, which fills
-// the window's width, centred from top to bottom. The menus show no yellow
-// there.
-int YellowWhereTheClockStands(const Image& picture)
-{
-    const float scale = static_cast<float>(picture.width) / 1000.0f;
-    const float top = (static_cast<float>(picture.height) - 750.0f * scale) / 2.0f;
-    int yellow = 0;
-    for (int y = static_cast<int>(top + 45 * scale); y < static_cast<int>(top + 75 * scale); ++y)
-        for (int x = static_cast<int>(850 * scale); x < picture.width; ++x) {
-            const uint8_t* p = &picture.rgba[4 * (static_cast<size_t>(y) * picture.width + x)];
-            yellow += p[0] > 200 && p[1] > 180 && p[2] < 90;
-        }
-    return yellow;
-}
-
-// A click at a point of the menus' 1000 by 750 virtual units: the pointer
-// into the top left corner, where the menu holds it at (10, 10), then on by
-// the rest (the pointer moves a unit for each unit of motion), the click on
-// the game's window.
-void ClickMenuPoint(Display* display, Window window, int x, int y)
-{
-    PointAtWindow(display, window);
-    MoveMouseBy(display, -1200, -1000);
-    MoveMouseBy(display, x - 10, y - 10);
-    std::this_thread::sleep_for(std::chrono::milliseconds(300));
-    PointAtWindow(display, window); // the cursor, not the game's pointer: the click lands on the window
-    ClickMouse(display);
-}
-
 TEST_F(Kollo2Program, NewGameShowsTheLevelAndSwitchingAwayAndBackOpensTheMainMenu)
 {
     ASSERT_NO_FATAL_FAILURE(Play());
-    std::this_thread::sleep_for(std::chrono::seconds(3)); // level 1 loads under the main menu
-    // The test display has no window manager to lay the fullscreen window over
-    // the screen: the test does it, as one would.
-    XMoveResizeWindow(display, window, 0, 0, DisplayWidth(display, 0), DisplayHeight(display, 0));
-    XFlush(display);
-    std::this_thread::sleep_for(std::chrono::seconds(1));
-    const Image menu = WindowPicture(display, window);
-    std::filesystem::create_directories(SCREENSHOT_DIR);
-    WritePng(SCREENSHOT_DIR "/kollo2_main_menu.png", menu);
-    ASSERT_EQ(menu.width, DisplayWidth(display, 0));
-    EXPECT_LT(YellowWhereTheClockStands(menu), 20) << "the main menu was not showing";
-
-    // The middle of the new-game button (350, 210, 300 by 45); again if the
-    // menu was not yet taking the mouse.
-    bool inPlay = false;
-    Image shown;
-    for (int attempt = 0; attempt < 4 && !inPlay; ++attempt) {
-        ClickMenuPoint(display, window, 500, 232);
-        for (int look = 0; look < 20 && !inPlay; ++look) {
-            std::this_thread::sleep_for(std::chrono::milliseconds(250));
-            shown = WindowPicture(display, window);
-            inPlay = YellowWhereTheClockStands(shown) > 200;
-        }
-        ASSERT_EQ(waitpid(game.pid, nullptr, WNOHANG), 0) << "kollo2 ended: " << ReadText(errors);
-    }
-    EXPECT_TRUE(inPlay) << "no play clock after new game";
-    WritePng(SCREENSHOT_DIR "/kollo2_new_game.png", shown);
+    ASSERT_NO_FATAL_FAILURE(NewGame());
 
     // The player switches away from the game and back: it lives on and shows
     // the main menu, from which the level can be continued.

@@ -8,13 +8,7 @@
 namespace kollo2 {
 
 namespace {
-PresentParameters CellParameters()
-{
-    PresentParameters params;
-    params.width = CellWidth;
-    params.height = CellHeight;
-    return params;
-}
+const PresentParameters CellParameters{CellWidth, CellHeight}; // in a window
 
 uint8_t Channel(PackedColor color, int shift) { return static_cast<uint8_t>((color >> shift) & 0xff); }
 } // namespace
@@ -43,7 +37,7 @@ const PackedColor ContentSheetTest::Sky = MakeColor(255, 20, 24, 40);
 void ContentSheetTest::SetUp()
 {
     WindowTest::SetUp();
-    ASSERT_TRUE(device->Reset(CellParameters()));
+    ASSERT_TRUE(device->Reset(CellParameters));
     LoadFont(font, "font.tga", 16, 7, *device, GameData("textures"));
     LoadGlyphWidths(font, GameData("font_size.dat"));
     std::optional<LightsFile> lightsFile = ReadLightsFile(GameData("lights1.txt"));

@@ -71,52 +71,55 @@ inline HeadlessRun RunHeadless(const std::string& script, std::vector<std::strin
     return RunHeadless(script, call);
 }
 
+// The closing quote of the JSON string that opens at `quote`.
+inline size_t JsonStringEnd(const std::string& line, size_t quote)
+{
+    for (size_t i = quote + 1; i < line.size(); ++i) {
+        if (line[i] == '\\')
+            ++i;
+        else if (line[i] == '"')
+            return i;
+    }
+    return line.size();
+}
+
+// Where what starts at `start` ends: at the comma or closing bracket of the
+// level it stands at, its strings, arrays and objects passed over whole.
+inline size_t JsonValueEnd(const std::string& line, size_t start)
+{
+    int inner = 0;
+    for (size_t i = start; i < line.size(); ++i) {
+        char c = line[i];
+        if (c == '"')
+            i = JsonStringEnd(line, i);
+        else if (c == '[' || c == '{')
+            ++inner;
+        else if ((c == ']' || c == '}') && inner-- == 0)
+            return i;
+        else if (c == ',' && inner == 0)
+            return i;
+    }
+    return line.size();
+}
+
 // The raw text of a field's value in a JSON line ("3", "\"play\"", "[1,2]",
 // "null"); empty when the line has no such field at its top level.
 inline std::string JsonField(const std::string& line, const std::string& name)
 {
-    std::string key = "\"" + name + "\":";
-    int depth = 0;
-    bool inString = false;
-    for (size_t i = 0; i < line.size(); ++i) {
-        char c = line[i];
-        if (inString) {
-            if (c == '\\')
-                ++i;
-            else if (c == '"')
-                inString = false;
-            continue;
-        }
-        if (depth == 1 && line.compare(i, key.size(), key) == 0) {
-            size_t start = i + key.size(), end = start;
-            int inner = 0;
-            bool quoted = false;
-            for (; end < line.size(); ++end) {
-                char v = line[end];
-                if (quoted) {
-                    if (v == '\\')
-                        ++end;
-                    else if (v == '"')
-                        quoted = false;
-                } else if (v == '"') {
-                    quoted = true;
-                } else if (v == '[' || v == '{') {
-                    ++inner;
-                } else if (v == ']' || v == '}') {
-                    if (inner-- == 0)
-                        break;
-                } else if (v == ',' && inner == 0) {
-                    break;
-                }
-            }
-            return line.substr(start, end - start);
-        }
-        if (c == '"')
-            inString = true;
-        else if (c == '{' || c == '[')
-            ++depth;
-        else if (c == '}' || c == ']')
-            --depth;
+    const std::string key = "\"" + name + "\":";
+    const size_t open = line.find('{');
+    if (open == std::string::npos)
+        return {};
+    // Member after member of the top object: a member ends where its value does.
+    for (size_t i = open + 1; i < line.size();) {
+        while (i < line.size() && line[i] == ' ')
+            ++i;
+        const size_t end = JsonValueEnd(line, i);
+        if (line.compare(i, key.size(), key) == 0)
+            return line.substr(i + key.size(), end - i - key.size());
+        if (end >= line.size() || line[end] != ',')
+            break;
+        i = end + 1;
     }
     return {};
 }

@@ -12,13 +12,7 @@ std::unique_ptr<GlDevice> WindowTest::device;
 std::string WindowTest::openError;
 
 namespace {
-PresentParameters TestParameters()
-{
-    PresentParameters params;
-    params.width = FrameWidth;
-    params.height = FrameHeight;
-    return params;
-}
+const PresentParameters TestParameters{FrameWidth, FrameHeight}; // in a window
 } // namespace
 
 class WindowEnvironment : public ::testing::Environment {
@@ -32,7 +26,7 @@ public:
                                     "them under xvfb-run): " + error;
             return;
         }
-        WindowTest::device = GlDevice::Create(*WindowTest::window, TestParameters(), error);
+        WindowTest::device = GlDevice::Create(*WindowTest::window, TestParameters, error);
         if (!WindowTest::device)
             WindowTest::openError = "cannot create the GL device: " + error;
     }
@@ -51,7 +45,7 @@ void WindowTest::SetUp()
     // A test of the same program that opened a window of its own (the
     // dialogs, a model drawn at another size) left its GL context current.
     window->MakeCurrent();
-    ASSERT_TRUE(device->Reset(TestParameters()));
+    ASSERT_TRUE(device->Reset(TestParameters));
 }
 
 Image WindowTest::Frame(const std::string& name, PackedColor clear, const std::function<void(GlDevice&)>& draw)

@@ -197,6 +197,10 @@ bool ParseScriptLine(std::string_view line, ScriptCommand& command, std::string&
         command.kind = Kind::Bot;
         return ParseSeconds(words, command, error);
     }
+    if (name == "clock") {
+        command.kind = Kind::Clock;
+        return ParseSeconds(words, command, error);
+    }
     if (name == "frames") {
         command.kind = Kind::Frames;
         return ParseFrames(words, command, error);

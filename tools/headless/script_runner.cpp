@@ -100,6 +100,7 @@ bool ScriptRunner::Execute(const ScriptCommand& command, std::string& error)
         bot_.Start();
         return true;
     case Kind::Hero: return PutHero(command, error);
+    case Kind::Clock: game_.play.TimeLeft = static_cast<float>(command.seconds); return true;
     case Kind::Bonus: return PlaceBonus(command, error);
     case Kind::State: out_ << StateLine(game_, Clock()) << std::endl; return true;
     case Kind::Grid: out_ << GridLine(game_) << std::endl; return true;

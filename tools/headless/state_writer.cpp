@@ -2,35 +2,17 @@
 
 #include "actors/monsters/corridor_monster.h"
 #include "json_line.h"
+#include "menus/screen_ids.h"
 #include "platform/virtual_keys.h"
 
 namespace kollo2 {
 
 namespace {
-// The names of the menu screens by ScreenId; null for an id without a screen.
-const char* ScreenName(int id)
-{
-    struct Screen {
-        int id;
-        const char* name;
-    };
-    static constexpr Screen screens[] = {
-        {1, "MainMenu"},        {2, "Options"},           {3, "HelpStory"},    {5, "HelpBonuses"},
-        {6, "HelpCredits"},     {10, "TopTen"},           {13, "ConfirmNewGame"}, {14, "ConfirmCancelGame"},
-        {22, "ConfirmQuit"},    {24, "EnterName"},        {29, "LevelComplete"}, {30, "GameOver"},
-        {31, "YouWin"},
-    };
-    for (const Screen& screen : screens)
-        if (screen.id == id)
-            return screen.name;
-    return nullptr;
-}
-
 void WriteProgress(JsonLine& out, const GameApp& game, const RunClock& clock)
 {
     out.Field("frame", clock.frame).Field("time", clock.time);
     out.Field("mode", game.GameMode == ModePlay ? "play" : "menu");
-    const char* screen = game.GameMode == ModeMenu ? ScreenName(game.ScreenId) : nullptr;
+    const char* screen = game.GameMode == ModeMenu ? MenuScreenName(game.ScreenId) : nullptr;
     if (screen)
         out.Field("screen", screen);
     else

@@ -2,47 +2,24 @@
 // A world for blocks under test: the generated game data, a recording
 // device, an open grid, a hero and monsters that are plain bodies, and random
 // draws the test scripts.
-#include <deque>
 #include <memory>
 #include <string>
-#include <utility>
 #include <vector>
 
 #include "actors/blocks/block_world.h"
-#include "platform/recording_device.h"
 #include "render/animated_model.h"
 #include "render/mesh_cache.h"
-#include "render/model_cache.h"
 #include "render/sprite_effect.h"
-#include "render/texture_cache.h"
+#include "support/fake_hero.h"
+#include "support/fake_level_data.h"
 
 namespace kollo2 {
 
-class FakeBlockWorld : public BlockWorld {
+class FakeBlockWorld : public BlockWorld, public FakeLevelData, public FakeHero {
 public:
-    FakeBlockWorld()
-    {
-        textures.model = TextureCache(100, DATA_DIR "/model");
-        textures.sprite = TextureCache(500, DATA_DIR "/textures");
-        for (auto& line : grid)
-            line.fill(0);
-    }
-
-    RecordingDevice device;
-    TextureCaches textures;
     MeshCache meshes{DATA_DIR "/xfiles"};
-    ModelCache models{DATA_DIR "/model"};
-    CellGrid grid{};
     int levelNumber = 1;
     Countdown levelCompleteDelay;
-    // Answers of the next Random calls; an empty queue answers the low end.
-    std::deque<int> randomAnswers;
-    std::vector<std::pair<int, int>> randomRanges; // every range asked for
-
-    AnimatedModel hero;
-    GridCell heroCell{-1, -1};
-    int heroHealth = 100;
-    int hurtFlag = 0;
 
     std::vector<std::unique_ptr<AnimatedModel>> monsters;
     std::vector<GridCell> monsterCells;
@@ -63,23 +40,11 @@ public:
     const CellGrid& LevelGrid() const override { return grid; }
     int LevelNumber() const override { return levelNumber; }
     const Countdown& LevelCompleteDelay() const override { return levelCompleteDelay; }
-    int Random(int low, int high) override
-    {
-        randomRanges.emplace_back(low, high);
-        if (randomAnswers.empty())
-            return low;
-        int answer = randomAnswers.front();
-        randomAnswers.pop_front();
-        return answer;
-    }
+    int Random(int low, int high) override { return ScriptedRandom(low, high); }
     AnimatedModel& Hero() override { return hero; }
     GridCell HeroCell() const override { return heroCell; }
     int HeroHealth() const override { return heroHealth; }
-    void HurtHero(int points) override
-    {
-        hurtFlag = 1;
-        heroHealth -= points;
-    }
+    void HurtHero(int points) override { Hurt(points); }
     int MonsterCount() const override { return static_cast<int>(monsters.size()); }
     AnimatedModel& MonsterBody(int index) override { return *monsters.at(static_cast<size_t>(index)); }
     GridCell MonsterCell(int index) const override { return monsterCells.at(static_cast<size_t>(index)); }

@@ -152,6 +152,7 @@ TEST(HeadlessRunner, ScriptErrorsStopWithStatusTwoAndTheLineNumber)
         {"press ok.int", "no visible widget 'ok.int' on the screen"},
         {"type", "type takes the characters to type"},
         {"widgets now", "widgets takes no arguments"},
+        {"clock -1", "clock takes seconds from 0 to 86400"},
     };
     for (const Case& c : cases) {
         // Comments and blank lines count as lines; what came before the bad line ran.
@@ -195,6 +196,21 @@ TEST(HeadlessRunner, TheStateShowsTheLevelsObjectsAndHeroAndBonusPutThemOnCells)
     EXPECT_EQ(JsonField(after, "bombs").find("[{\"row\":10,\"col\":20,\"fuse\":1.98"), 0u) << after;
     EXPECT_EQ(JsonField(after, "floor_bonuses"), "[{\"model\":\"health1.x\",\"row\":12,\"col\":14}]");
     EXPECT_EQ(JsonField(after, "active_bonuses").find("[{\"id\":3,\"time\":"), 0u) << after;
+}
+
+// The clock set near its end runs out: "T I M E   O V E R" for five seconds,
+// then the level starts again with a life less and a full clock.
+TEST(HeadlessRunner, ClockSetsTheTimeLeftAndATimeOverFollows)
+{
+    HeadlessRun run = RunHeadless("new-game 1 3\nclock 0.5\nstate\nrun 1\nstate\nrun 5\nstate\n");
+    ASSERT_EQ(run.status, 0) << run.errors;
+    ASSERT_EQ(run.lines.size(), 3u);
+    EXPECT_EQ(JsonField(run.lines[0], "time_left"), "0.5");
+    EXPECT_EQ(JsonField(run.lines[1], "time_left"), "0");
+    EXPECT_EQ(JsonField(run.lines[1], "lives"), "3");
+    EXPECT_EQ(JsonField(run.lines[2], "lives"), "2");
+    EXPECT_GT(std::stod(JsonField(run.lines[2], "time_left")), 179.0); // started again half a second ago
+    EXPECT_EQ(JsonField(run.lines[2], "mode"), "\"play\"");
 }
 
 TEST(HeadlessRunner, MenuCommandsPressClickAndListTheScreensWidgets)
