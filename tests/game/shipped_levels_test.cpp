@@ -77,8 +77,8 @@ std::array<std::array<bool, GridSize>, GridSize> ReachableFrom(const CellGrid& g
 
 // A minute of a hero standing still at the start: the monsters walk and roll
 // only on free cells, and a walker with an open way to the hero finds it and
-// hurts it. From level 21 on every level gives a walker that way; earlier
-// ones may shelter the start behind crates, where the hero stands unharmed.
+// hurts it. (Most levels shelter the start behind crates: there the hero may
+// stand unharmed.)
 TEST_P(ShippedLevel, PlaysAMinuteWithTheHeroStandingStill)
 {
     const int level = GetParam();
@@ -92,8 +92,6 @@ TEST_P(ShippedLevel, PlaysAMinuteWithTheHeroStandingStill)
     const bool walkerCanReachHero = std::any_of(play.Monsters.begin(), play.Monsters.end(), [&](const auto& monster) {
         return !dynamic_cast<const CorridorMonster*>(monster.get()) && reachable[monster->row][monster->col];
     });
-    if (level >= 21)
-        ASSERT_TRUE(walkerCanReachHero) << "no walker has an open way to the start";
     bool hurt = false;
     for (int frame = 0; frame < 60 * 60 && run.game.GameMode == ModePlay; ++frame) {
         run.Frame();

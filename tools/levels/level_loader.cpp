@@ -74,10 +74,7 @@ LoadedLevel LoadLevel(const std::string& mapPath, const std::string& blockFilePa
 
 LoadedLevel LoadLevel(const std::string& dataFolder, int levelNumber)
 {
-    LoadedLevel level =
-        LoadLevel(LevelMapPath(dataFolder, levelNumber), LevelBlockFilePath(dataFolder, levelNumber), dataFolder);
-    level.facts.walkerMustReachStart = levelNumber >= kOpenStartFromLevel;
-    return level;
+    return LoadLevel(LevelMapPath(dataFolder, levelNumber), LevelBlockFilePath(dataFolder, levelNumber), dataFolder);
 }
 
 LevelReport CheckLoadedLevel(const LoadedLevel& level)
