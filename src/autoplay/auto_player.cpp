@@ -2,6 +2,7 @@
 
 #include "autoplay/lane_steering.h"
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 
@@ -153,12 +154,44 @@ bool Cornered(const PlaySnapshot& seen)
            !ChooseShelter(seen, danger, PlanRoutes(seen, danger)).has_value();
 }
 
+namespace {
+// Whether a monster stands on one of the cells.
+bool MonsterOn(const PlaySnapshot& seen, const std::vector<GridCell>& cells)
+{
+    for (const SeenMover& monster : seen.monsters)
+        if (std::find(cells.begin(), cells.end(), CellOf({monster.x, 0.0f, monster.z})) != cells.end())
+            return true;
+    return false;
+}
+
+// The free cells within that many steps of the hero's along the lanes.
+std::vector<GridCell> CellsWithinSteps(const PlaySnapshot& seen, int steps)
+{
+    std::vector<GridCell> cells{{seen.heroRow, seen.heroCol}};
+    for (size_t first = 0; steps-- > 0;) {
+        const size_t last = cells.size();
+        for (; first < last; ++first)
+            for (const GridCell step : {GridCell{1, 0}, GridCell{-1, 0}, GridCell{0, 1}, GridCell{0, -1}}) {
+                const GridCell next{cells[first].row + step.row, cells[first].column + step.column};
+                if (seen.Free(next.row, next.column) && std::find(cells.begin(), cells.end(), next) == cells.end())
+                    cells.push_back(next);
+            }
+    }
+    return cells;
+}
+
+bool BombOnHeroCell(const PlaySnapshot& seen)
+{
+    return std::any_of(seen.bombs.begin(), seen.bombs.end(),
+                       [&](const SeenBomb& bomb) { return bomb.row == seen.heroRow && bomb.col == seen.heroCol; });
+}
+} // namespace
+
 bool EnemyInReach(const PlaySnapshot& seen)
 {
-    for (const GridCell& cell : BlastCross(seen.grid, seen.heroRow, seen.heroCol, seen.blastRange))
-        for (const SeenMover& monster : seen.monsters)
-            if (CellOf({monster.x, 0.0f, monster.z}) == cell)
-                return true;
+    if (MonsterOn(seen, BlastCross(seen.grid, seen.heroRow, seen.heroCol, seen.blastRange)) ||
+        MonsterOn(seen, CellsWithinSteps(seen, MonsterBombSteps)))
+        return true;
     const Vector3 hero = CellCentre(seen.heroRow, seen.heroCol) + Vector3{seen.offsetX, 0.0f, seen.offsetZ};
     for (const SeenMover& flyer : seen.flyers)
         if (std::hypot(flyer.x - hero.x, flyer.z - hero.z) < FlyerBombReach)
@@ -166,14 +199,29 @@ bool EnemyInReach(const PlaySnapshot& seen)
     return false;
 }
 
+HeldKeys HuntMonsters(const PlaySnapshot& seen, const DangerMap& danger, const RouteMap& routes)
+{
+    std::optional<GridCell> best;
+    for (int row = 0; row < GridSize; ++row)
+        for (int col = 0; col < GridSize; ++col)
+            if (routes.Reached(row, col) && SafeToStay(seen, danger, row, col) &&
+                (!best || routes.Cost(row, col) < routes.Cost(best->row, best->column)) &&
+                MonsterOn(seen, BlastCross(seen.grid, row, col, seen.blastRange)))
+                best = GridCell{row, col};
+    return best ? SteerAlong(seen, routes.PathTo(best->row, best->column)) : HeldKeys{};
+}
+
 HeldKeys AutoPlayer::Decide(const PlaySnapshot& seen)
 {
     if (!seen.heroInControl)
         return {};
     HeldKeys keys = Move(seen);
-    // Cornered by a monster, a bomb at least takes it along.
+    // Cornered by a monster, a bomb at least takes it along. A second bomb on
+    // the same cell adds nothing to the first.
     if (seen.bombCooldown <= 0.0f && EnemyInReach(seen) && (CanEscapeOwnBomb(seen) || Cornered(seen)))
         keys.space = true;
+    if (BombOnHeroCell(seen))
+        keys.space = false;
     return keys;
 }
 
@@ -192,7 +240,9 @@ HeldKeys AutoPlayer::Move(const PlaySnapshot& seen)
     };
     if (danger.Threatened(seen.heroRow, seen.heroCol) || danger.guarded[seen.heroRow][seen.heroCol])
         return takeShelter();
-    const HeldKeys keys = BreakThrough(seen, danger, goal_);
+    HeldKeys keys = BreakThrough(seen, danger, goal_);
+    if (!goal_)
+        keys = HuntMonsters(seen, danger, routes);
     // Nothing to do but wait: not on a trap.
     if (keys == HeldKeys{} && !SafeToStay(seen, danger, seen.heroRow, seen.heroCol))
         return takeShelter();

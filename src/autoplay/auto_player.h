@@ -33,6 +33,9 @@ inline constexpr float ShelterRoom = 5.0f;
 inline constexpr float ShelterRoomWorth = 0.3f;
 // A burst kills flyers within 150 units of the bomb; a little less allows for their flight.
 inline constexpr float FlyerBombReach = 130.0f;
+// A monster this many steps away along the lanes is close enough to bomb:
+// it comes on along the hero's way and meets the fire the hero runs from.
+inline constexpr int MonsterBombSteps = 3;
 
 class AutoPlayer {
 public:
@@ -53,14 +56,17 @@ std::optional<GridCell> ChooseGoal(const PlaySnapshot& seen, const DangerMap& da
 // The nearest cell out of every cross and away from the monsters that the
 // hero can reach in time.
 std::optional<GridCell> ChooseShelter(const PlaySnapshot& seen, const DangerMap& danger, const RouteMap& routes);
-// A monster on the cross a bomb laid here would make, or a flyer close
-// enough for its burst.
+// A monster on the cross a bomb laid here would make or a few steps along
+// the lanes, or a flyer close enough for its burst.
 bool EnemyInReach(const PlaySnapshot& seen);
+// Nothing left to fetch but behind monsters: to a cell out of their reach
+// with one of them on its cross, to bomb it there.
+HeldKeys HuntMonsters(const PlaySnapshot& seen, const DangerMap& danger, const RouteMap& routes);
+// A monster on the hero's cell or beside it and nowhere left to run.
+bool Cornered(const PlaySnapshot& seen);
 // Every shelter in a monster's reach: away from them past their reach,
 // still out of the fire.
 HeldKeys RunFromMonsters(const PlaySnapshot& seen, const DangerMap& danger);
-// A monster on the hero's cell or beside it and nowhere left to run.
-bool Cornered(const PlaySnapshot& seen);
 // Whether the hero could lay a bomb where it stands and still get clear.
 bool CanEscapeOwnBomb(const PlaySnapshot& seen);
 

@@ -74,23 +74,53 @@ TEST(AutoPlayer, TurnsOnlyOnTheMiddleOfTheLane)
 
 TEST(AutoPlayer, KeepsOutOfAMonstersReachAndBombsItOnItsLane)
 {
-    // The monster stands between the hero and the container, three cells off:
-    // no run into its reach. Two cells off, a bomb: the side lane has a
-    // corner out of the cross to hide in.
+    // The monster stands between the hero and the container, four cells off:
+    // out of bombing reach, the hero goes to bomb it, no nearer than two
+    // cells, where the cross reaches it and its own reach does not. Two cells
+    // off, a bomb: the side lane has a corner out of the cross to hide in.
     const PlaySnapshot seen = Scene({"##########", "#.H...M.F#", "##.#######", "##..######"});
     EXPECT_TRUE(EnemyInReach(Scene({"#######", "#.H.M.#"})));
-    EXPECT_FALSE(EnemyInReach(seen)); // beyond the range of 2
+    EXPECT_FALSE(EnemyInReach(seen));
     const HeldKeys keys = AutoPlayer().Decide(seen);
-    EXPECT_FALSE(keys.right);
+    EXPECT_TRUE(keys.right);
     EXPECT_FALSE(keys.space);
+    const DangerMap danger = MapDanger(seen);
+    PlaySnapshot atTheSpot = seen;
+    atTheSpot.heroCol = 4;
+    EXPECT_EQ(HuntMonsters(atTheSpot, danger, PlanRoutes(atTheSpot, danger)), Nothing);
 
     const PlaySnapshot closer = Scene({"##########", "#.H.M...F#", "##.#######", "##..######"});
     EXPECT_TRUE(AutoPlayer().Decide(closer).space);
+    // Its bomb already lies there: a second one on the same cell adds nothing.
+    PlaySnapshot laid = closer;
+    laid.bombs.push_back({laid.heroRow, laid.heroCol, BombFuse - 0.5f});
+    EXPECT_FALSE(AutoPlayer().Decide(laid).space);
     const PlaySnapshot noCorner = Scene({"##########", "#.H.M...F#", "##.#######", "##.#######"});
     EXPECT_FALSE(AutoPlayer().Decide(noCorner).space);
     // Behind a wall the cross cannot reach it.
     EXPECT_FALSE(EnemyInReach(Scene({"#######", "#.H#M.#"})));
 }
+
+struct ReachCase {
+    const char* what;
+    std::vector<std::string> rows;
+    bool inReach;
+};
+
+class MonsterOnTheLanes : public testing::TestWithParam<ReachCase> {};
+
+// A monster coming along the lanes around a corner is bombed too: it walks
+// on into the fire the hero runs away from.
+TEST_P(MonsterOnTheLanes, CountsStepsAlongTheLanes)
+{
+    EXPECT_EQ(EnemyInReach(Scene(GetParam().rows)), GetParam().inReach) << GetParam().what;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Steps, MonsterOnTheLanes,
+    testing::Values(ReachCase{"three steps round a corner", {"#####", "#H..#", "###M#"}, true},
+                    ReachCase{"four steps round a corner", {"######", "#H...#", "####M#"}, false},
+                    ReachCase{"close as the crow flies, far by the lanes", {"#####", "#H#M#", "#.#.#", "#...#"}, false}));
 
 TEST(AutoPlayer, ShelterIsTakenAwayFromTheMonsters)
 {

@@ -140,6 +140,23 @@ void CheckStart(const LevelFacts& level, Cell start, LevelReport& report)
                                       " cells of the start");
     });
 }
+// A line of walls just inside the border, or anywhere across the play area,
+// wastes a whole row or column of it.
+void CheckWallLines(const LevelFacts& level, LevelReport& report)
+{
+    for (int line = 1; line < kGridSize - 1; ++line) {
+        bool rowWalled = true, columnWalled = true;
+        for (int along = 1; along < kGridSize - 1; ++along) {
+            rowWalled = rowWalled && UseOf(level, level.codes[line][along]) == CellUse::Wall;
+            columnWalled = columnWalled && UseOf(level, level.codes[along][line]) == CellUse::Wall;
+        }
+        if (rowWalled)
+            report.problems.push_back("row " + std::to_string(line) + " is a wall from end to end");
+        if (columnWalled)
+            report.problems.push_back("column " + std::to_string(line) + " is a wall from end to end");
+    }
+}
+
 } // namespace
 
 const BlockFacts* BlockOf(const LevelFacts& level, int code)
@@ -228,6 +245,7 @@ LevelReport CheckLevel(const LevelFacts& level)
              << kRouteShareOfClock * kLevelClock << " s of the " << kLevelClock << " s clock";
         report.problems.push_back(text.str());
     }
+    CheckWallLines(level, report);
     return report;
 }
 

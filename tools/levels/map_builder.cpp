@@ -29,6 +29,7 @@ struct Cell {
 };
 
 constexpr int kFirstNode = 1, kLastNode = 27; // maze nodes sit on odd rows and columns
+constexpr int kEdgeLane = kGridSize - 2;      // the last row and column inside the border: an open lane
 
 bool IsNode(int row, int col) { return row % 2 == 1 && col % 2 == 1; }
 bool IsPillarSpot(int row, int col) { return row % 2 == 0 && col % 2 == 0; }
@@ -62,7 +63,10 @@ private:
             for (int col = 0; col < kGridSize; ++col) {
                 if (!Interior(row, col))
                     grid_[row][col] = kWall;
-                else if (IsPillarSpot(row, col))
+                else if (row == kEdgeLane || col == kEdgeLane) {
+                    grid_[row][col] = 0;
+                    passages_.push_back({row, col});
+                } else if (IsPillarSpot(row, col))
                     grid_[row][col] = kPillar;
                 else
                     grid_[row][col] = IsNode(row, col) ? 0 : kWall;
@@ -132,7 +136,7 @@ private:
     // The hero starts in a corner with nothing breakable around it.
     void PlaceStart()
     {
-        const Cell corners[4] = {{1, 1}, {1, kLastNode}, {kLastNode, 1}, {kLastNode, kLastNode}};
+        const Cell corners[4] = {{1, 1}, {1, kEdgeLane}, {kEdgeLane, 1}, {kEdgeLane, kEdgeLane}};
         start_ = corners[dice_.Roll(4)];
         for (int row = start_.row - 2; row <= start_.row + 2; ++row)
             for (int col = start_.col - 2; col <= start_.col + 2; ++col)
@@ -145,8 +149,8 @@ private:
     std::vector<Cell> FreeCells(int minDistance, const std::function<bool(Cell)>& fits = nullptr) const
     {
         std::vector<Cell> cells;
-        for (int row = 1; row <= kLastNode + 1; ++row)
-            for (int col = 1; col <= kLastNode + 1; ++col) {
+        for (int row = 1; row <= kEdgeLane; ++row)
+            for (int col = 1; col <= kEdgeLane; ++col) {
                 const Cell c{row, col};
                 if (grid_[row][col] == 0 && Chebyshev(c) >= minDistance && (!fits || fits(c)))
                     cells.push_back(c);

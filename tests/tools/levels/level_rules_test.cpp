@@ -126,7 +126,19 @@ INSTANTIATE_TEST_SUITE_P(
                                         l.codes[row][col] = 2;
                             l.codes[28][28] = 301;
                         },
-                        "of the 180 s clock"}));
+                        "of the 180 s clock"},
+        BrokenLevelCase{"a second wall line along the bottom",
+                        [](LevelFacts& l) {
+                            for (int col = 1; col < 29; ++col)
+                                l.codes[28][col] = 1;
+                        },
+                        "row 28 is a wall from end to end"},
+        BrokenLevelCase{"a second wall line of pillars down the right",
+                        [](LevelFacts& l) {
+                            for (int row = 1; row < 29; ++row)
+                                l.codes[row][28] = 3;
+                        },
+                        "column 28 is a wall from end to end"}));
 
 TEST(LevelRules, ABlockBrokenOnceStaysOpenForTheNextLeg)
 {
