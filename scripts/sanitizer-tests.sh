@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # The unit suites again under AddressSanitizer and UndefinedBehaviorSanitizer,
 # where any finding fails the run (the window and program tests stay out).
-# The first build takes about half an hour on two cores.
+# The first build takes about twenty minutes on two free cores; the suites
+# about fifteen (most of it the forty shipped levels played under the sanitizers).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 cmake --preset sanitizer >/dev/null
