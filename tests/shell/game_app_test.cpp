@@ -341,8 +341,8 @@ TEST_F(GameAppTest, LevelStartReadsTheLevelFilesAndRestoreLoadsTheAssets)
 {
     CreateAndForget();
     EXPECT_EQ(game.play.LevelGrid[0][0], 1); // the border wall of level 1
-    EXPECT_EQ(game.play.MapCodes[27][27], 99); // the start cell, kept as read
-    EXPECT_EQ(game.play.LevelGrid[27][27], 0); // and free to run on
+    EXPECT_EQ(game.play.MapCodes[28][28], 99); // the start cell, kept as read
+    EXPECT_EQ(game.play.LevelGrid[28][28], 0); // and free to run on
     EXPECT_GT(game.play.catalogue.BlockCatalogue.size(), 0u);
     EXPECT_FALSE(game.play.catalogue.FloorModelName.empty());
     EXPECT_EQ(game.Lights.Count(), 2u); // from lights1.txt
