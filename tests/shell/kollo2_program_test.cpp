@@ -213,16 +213,22 @@ protected:
         EXPECT_FALSE(IsStartDialog(display, window));
     }
 
-    // The new-game button of the main menu, once level 1 has loaded under it;
-    // returns when the level is in play.
-    void NewGame()
+    // The main menu over the whole display, once level 1 has loaded under it.
+    // The test display has no window manager to lay the fullscreen window over
+    // the screen: the test does it, as one would. Then the mouse moves of a
+    // click stay on the window, which keeps the focus and so runs its frames.
+    void MainMenuOnTheWholeDisplay()
     {
         std::this_thread::sleep_for(std::chrono::seconds(3)); // level 1 loads under the main menu
-        // The test display has no window manager to lay the fullscreen window over
-        // the screen: the test does it, as one would.
         XMoveResizeWindow(display, window, 0, 0, DisplayWidth(display, 0), DisplayHeight(display, 0));
         XFlush(display);
         std::this_thread::sleep_for(std::chrono::seconds(1));
+    }
+
+    // The new-game button of the main menu; returns when the level is in play.
+    void NewGame()
+    {
+        MainMenuOnTheWholeDisplay();
         const Image menu = WindowPicture(display, window);
         std::filesystem::create_directories(SCREENSHOT_DIR);
         WritePng(SCREENSHOT_DIR "/kollo2_main_menu.png", menu);
@@ -336,7 +342,7 @@ TEST_F(Kollo2Program, NewGameShowsTheLevelAndSwitchingAwayAndBackOpensTheMainMen
 TEST_F(Kollo2Program, TheExitButtonAndItsConfirmationEndTheGameWithStatusZero)
 {
     ASSERT_NO_FATAL_FAILURE(Play());
-    std::this_thread::sleep_for(std::chrono::seconds(3)); // level 1 loads under the main menu
+    MainMenuOnTheWholeDisplay();
     // Exit (350, 510, 300 by 45), then ok on its confirmation (250, 500, 216
     // by 30); again if the menu was not yet taking the mouse. On the
     // confirmation the exit button's point holds nothing.

@@ -39,12 +39,14 @@ inline void MoveMouseBy(Display* display, int dx, int dy)
     }
 }
 
-// The left button down and, a moment later (some frames of the game), up.
+// The left button down and, a moment later, up: held long enough for a
+// frame or two even of a whole-screen game on the software rasteriser, as
+// the game reads the button's state once a frame.
 inline void ClickMouse(Display* display)
 {
     XTestFakeButtonEvent(display, 1, True, CurrentTime);
     XFlush(display);
-    std::this_thread::sleep_for(std::chrono::milliseconds(150));
+    std::this_thread::sleep_for(std::chrono::milliseconds(600));
     XTestFakeButtonEvent(display, 1, False, CurrentTime);
     XFlush(display);
 }
