@@ -3,6 +3,10 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
+#include <deque>
+
+#include "actors/monsters/corridor_monster.h"
 
 #include "support/play_game.h"
 
@@ -50,10 +54,31 @@ TEST_P(ShippedLevel, StartsAndPlaysThirtySecondsOfBombing)
 
 INSTANTIATE_TEST_SUITE_P(AllForty, ShippedLevel, testing::Range(1, 41));
 
+// The free cells a walker can reach from the cell, through free cells.
+std::array<std::array<bool, GridSize>, GridSize> ReachableFrom(const CellGrid& grid, GridCell start)
+{
+    std::array<std::array<bool, GridSize>, GridSize> reached{};
+    std::deque<GridCell> frontier{start};
+    reached[start.row][start.column] = true;
+    while (!frontier.empty()) {
+        const GridCell cell = frontier.front();
+        frontier.pop_front();
+        for (const GridCell step : {GridCell{1, 0}, GridCell{-1, 0}, GridCell{0, 1}, GridCell{0, -1}}) {
+            const GridCell next{cell.row + step.row, cell.column + step.column};
+            if (InsideGrid(next.row, next.column) && grid[next.row][next.column] == 0 &&
+                !reached[next.row][next.column]) {
+                reached[next.row][next.column] = true;
+                frontier.push_back(next);
+            }
+        }
+    }
+    return reached;
+}
+
 // A minute of a hero standing still at the start: the monsters walk and roll
-// only on free cells. (Whether a walker finds the hero is left out: a walker
-// whose approach cell lies in a pocket it cannot reach keeps its two-cell
-// fallback path and stands, and the approach side is drawn at random.)
+// only on free cells, and a walker with an open way to the hero finds it and
+// hurts it. From level 21 on every level gives a walker that way; earlier
+// ones may shelter the start behind crates, where the hero stands unharmed.
 TEST_P(ShippedLevel, PlaysAMinuteWithTheHeroStandingStill)
 {
     const int level = GetParam();
@@ -63,11 +88,21 @@ TEST_P(ShippedLevel, PlaysAMinuteWithTheHeroStandingStill)
     PlayState& play = run.play();
     ASSERT_EQ(play.LevelNumber, level);
 
+    const auto reachable = ReachableFrom(play.LevelGrid, {play.Hero->row, play.Hero->col});
+    const bool walkerCanReachHero = std::any_of(play.Monsters.begin(), play.Monsters.end(), [&](const auto& monster) {
+        return !dynamic_cast<const CorridorMonster*>(monster.get()) && reachable[monster->row][monster->col];
+    });
+    if (level >= 21)
+        ASSERT_TRUE(walkerCanReachHero) << "no walker has an open way to the start";
+    bool hurt = false;
     for (int frame = 0; frame < 60 * 60 && run.game.GameMode == ModePlay; ++frame) {
         run.Frame();
         for (const auto& monster : play.Monsters) {
             ASSERT_TRUE(InsideGrid(monster->row, monster->col)) << monster->row << "," << monster->col;
             ASSERT_EQ(play.LevelGrid[monster->row][monster->col], 0) << monster->row << "," << monster->col;
         }
+        hurt = hurt || play.Hero->health < 100;
     }
+    if (walkerCanReachHero)
+        EXPECT_TRUE(hurt) << "a walker had an open way to the hero and never hurt it";
 }

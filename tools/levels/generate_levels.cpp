@@ -52,6 +52,7 @@ int main(int argc, char** argv)
     for (int level = 1; level <= kWorldCount * kLevelsPerWorld; ++level) {
         const World& world = Worlds()[std::size_t((level - 1) / kLevelsPerWorld)];
         LevelFacts facts = FactsFor(world);
+        facts.walkerMustReachStart = level >= kOpenStartFromLevel;
         LevelReport report;
         int attempt = 0;
         for (; attempt < 500; ++attempt) {

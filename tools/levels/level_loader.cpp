@@ -74,7 +74,10 @@ LoadedLevel LoadLevel(const std::string& mapPath, const std::string& blockFilePa
 
 LoadedLevel LoadLevel(const std::string& dataFolder, int levelNumber)
 {
-    return LoadLevel(LevelMapPath(dataFolder, levelNumber), LevelBlockFilePath(dataFolder, levelNumber), dataFolder);
+    LoadedLevel level =
+        LoadLevel(LevelMapPath(dataFolder, levelNumber), LevelBlockFilePath(dataFolder, levelNumber), dataFolder);
+    level.facts.walkerMustReachStart = levelNumber >= kOpenStartFromLevel;
+    return level;
 }
 
 LevelReport CheckLoadedLevel(const LoadedLevel& level)

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <deque>
 #include <functional>
 #include <limits>
 #include <queue>
@@ -157,6 +158,40 @@ void CheckWallLines(const LevelFacts& level, LevelReport& report)
     }
 }
 
+bool IsWalker(const LevelFacts& level, int code)
+{
+    const std::size_t index = std::size_t(code - 101);
+    return IsMonsterCode(code) && index < level.monsterKinds.size() && level.monsterKinds[index] == 0;
+}
+
+// Walkers hunt on free cells only, and give up on a hero too many steps
+// away: some walker must have a short way to the start without any block in
+// it, or a hero standing still is never found.
+void CheckWalkerWay(const LevelFacts& level, Cell start, LevelReport& report)
+{
+    std::array<std::array<int, kGridSize>, kGridSize> steps;
+    for (auto& row : steps)
+        row.fill(-1);
+    std::deque<Cell> frontier{start};
+    steps[start.row][start.col] = 0;
+    while (!frontier.empty()) {
+        const Cell cell = frontier.front();
+        frontier.pop_front();
+        if (IsWalker(level, level.codes[cell.row][cell.col]))
+            return;
+        if (steps[cell.row][cell.col] == kWalkerWaySteps)
+            continue;
+        for (const auto& [dr, dc] : {std::pair{1, 0}, {-1, 0}, {0, 1}, {0, -1}}) {
+            const int r = cell.row + dr, c = cell.col + dc;
+            if (Inside(r, c) && steps[r][c] < 0 && UseOf(level, level.codes[r][c]) == CellUse::Free) {
+                steps[r][c] = steps[cell.row][cell.col] + 1;
+                frontier.push_back({r, c});
+            }
+        }
+    }
+    report.problems.push_back("no walking monster has an open way of at most " + std::to_string(kWalkerWaySteps) +
+                              " steps to the start");
+}
 } // namespace
 
 const BlockFacts* BlockOf(const LevelFacts& level, int code)
@@ -234,6 +269,8 @@ LevelReport CheckLevel(const LevelFacts& level)
         report.problems.push_back("the map has " + std::to_string(starts.size()) + " start cells, not one");
     else
         CheckStart(level, starts.front(), report);
+    if (starts.size() == 1 && level.walkerMustReachStart)
+        CheckWalkerWay(level, starts.front(), report);
     if (report.fuelContainers == 0)
         report.problems.push_back("the map has no fuel container");
     report.routeSeconds = RouteSeconds(level);

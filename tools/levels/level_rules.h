@@ -24,6 +24,7 @@ struct LevelFacts {
     int levelBlockCount = 0;
     std::vector<int> monsterKinds;    // the monster catalogue's kinds
     int flyerCount = 0;
+    bool walkerMustReachStart = false; // a walking monster must have an open way to the start
 };
 
 // Timing of the route estimate.
@@ -33,6 +34,8 @@ constexpr double kLevelClock = 180;        // seconds
 constexpr double kBreakSeconds = 4;        // lay a bomb, step aside, wait the 2 s fuse, come back
 constexpr double kRouteShareOfClock = 0.6; // the walk may use at most this share of the clock
 constexpr int kMonsterStartDistance = 3;   // no enemy within this many cells (rows or columns) of the start
+constexpr int kOpenStartFromLevel = 21;    // from here on a still hero is found by the walkers
+constexpr int kWalkerWaySteps = 40;        // how far along free cells that walker may start
 
 enum class CellUse { Free, Wall, Breakable };
 

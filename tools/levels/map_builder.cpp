@@ -48,6 +48,8 @@ public:
         PlaceFuel();
         PlaceEnemies();
         PlaceTraps();
+        if (d_.openStart)
+            OpenWayToStart();
         return grid_;
     }
 
@@ -250,6 +252,37 @@ private:
             TakeFreeCell(kMagic, 2);
     }
 
+    // Clears the crates on the shortest way from the start to the nearest
+    // walker, so a hero who stands still is found.
+    void OpenWayToStart()
+    {
+        auto passable = [](int code) {
+            return code == 0 || code == kCrate || code == kBarrel || (code >= 101 && code <= 399) ||
+                   (code >= kRiser && code <= kOilFloor) || code == kMagic;
+        };
+        std::vector<std::vector<Cell>> from(kGridSize, std::vector<Cell>(kGridSize, Cell{-1, -1}));
+        std::deque<Cell> frontier{start_};
+        from[start_.row][start_.col] = start_;
+        while (!frontier.empty()) {
+            const Cell here = frontier.front();
+            frontier.pop_front();
+            const int code = At(here);
+            if (code >= kWalker1 && code <= kWalker3) {
+                for (Cell c = here; c.row != start_.row || c.col != start_.col; c = from[c.row][c.col])
+                    if (At(c) == kCrate || At(c) == kBarrel)
+                        At(c) = 0;
+                return;
+            }
+            for (const auto& [dr, dc] : {std::pair{1, 0}, {-1, 0}, {0, 1}, {0, -1}}) {
+                const Cell n{here.row + dr, here.col + dc};
+                if (Interior(n.row, n.col) && from[n.row][n.col].row < 0 && passable(At(n))) {
+                    from[n.row][n.col] = here;
+                    frontier.push_back(n);
+                }
+            }
+        }
+    }
+
     const LevelDesign& d_;
     Dice dice_;
     CodeGrid grid_{};
@@ -279,6 +312,7 @@ LevelDesign DesignFor(int level)
     d.glows = level >= 3 ? 2 : 0;
     d.braziers = level >= 5 ? 4 : 0;
     d.armouredGuns = world >= 3;
+    d.openStart = level >= kOpenStartFromLevel;
     const int walkerFirst[kWorldCount] = {kWalker1, kWalker1, kWalker2, kWalker1};
     const int walkerKinds[kWorldCount] = {1, 2, 2, 3};
     const int rollerKinds[kWorldCount] = {1, 1, 2, 2};

@@ -14,6 +14,7 @@ struct LevelDesign {
     int walkers, rollers, flyers;
     int guns, sliders, risers, fireTraps, fireCarts, oilSlicks, pools, glows, braziers;
     bool armouredGuns;     // every second gun cannot be broken
+    bool openStart;        // a walker has a way to the start with no crate in it
     int walkerCode, rollerCode, flyerCode; // first code of each family in play
     int walkerKinds, rollerKinds, flyerKinds; // how many consecutive codes may appear
 };

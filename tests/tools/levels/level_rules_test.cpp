@@ -140,6 +140,51 @@ INSTANTIATE_TEST_SUITE_P(
                         },
                         "column 28 is a wall from end to end"}));
 
+struct WalkerWayCase {
+    const char* what;
+    int code;           // the monster at (10, 10)
+    int aroundIt;       // the code of its four neighbours, 0 for open floor
+    bool passes;
+};
+
+class WalkerWay : public testing::TestWithParam<WalkerWayCase> {};
+
+TEST_P(WalkerWay, IsRequiredWhereTheStartMustBeFound)
+{
+    LevelFacts level = EmptyLevel();
+    level.codes[20][20] = 301;
+    level.codes[10][10] = GetParam().code;
+    if (GetParam().aroundIt)
+        level.codes[9][10] = level.codes[11][10] = level.codes[10][9] = level.codes[10][11] = GetParam().aroundIt;
+    EXPECT_TRUE(CheckLevel(level).Passed()) << GetParam().what << ": only later levels ask for the way";
+    level.walkerMustReachStart = true;
+    const LevelReport report = CheckLevel(level);
+    EXPECT_EQ(report.Passed(), GetParam().passes) << GetParam().what;
+    EXPECT_EQ(Mentions(report, "no walking monster has an open way"), !GetParam().passes) << GetParam().what;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Monsters, WalkerWay,
+    testing::Values(WalkerWayCase{"a walker in the open", 101, 0, true},
+                    WalkerWayCase{"a walker ringed by crates", 101, 2, false},
+                    WalkerWayCase{"a walker beyond walked-on floor", 101, 6, true},
+                    WalkerWayCase{"only a roller, which never hunts", 102, 0, false}));
+
+TEST(LevelRules, AWalkerTooFarAlongTheLanesDoesNotCount)
+{
+    // A wall across the level with one gap at the far end: the walker two
+    // rows below the start must go round by more than the allowed steps.
+    LevelFacts level = EmptyLevel();
+    level.walkerMustReachStart = true;
+    level.codes[20][20] = 301;
+    for (int col = 1; col < 28; ++col)
+        level.codes[5][col] = 1;
+    level.codes[6][1] = 101;
+    EXPECT_TRUE(Mentions(CheckLevel(level), "no walking monster has an open way"));
+    level.codes[5][2] = 0; // a gap beside it
+    EXPECT_TRUE(CheckLevel(level).Passed());
+}
+
 TEST(LevelRules, ABlockBrokenOnceStaysOpenForTheNextLeg)
 {
     // Two containers behind the same crate: it is paid for once.
