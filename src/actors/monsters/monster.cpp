@@ -81,9 +81,13 @@ void Monster::Walk(float dt)
         replanTimer > kReplanPause) {
         replanTimer = 0.0f;
         ChooseTarget();
-        // Every search leaves at least two entries, so there is never a second
-        // search toward the hero's own cell.
-        FindPath(goalRow, goalCol);
+        // A goal on the monster's side that it cannot reach (a pocket behind
+        // walls) would leave it pacing its fallback step for ever: it comes
+        // straight for the hero's own cell instead.
+        if (!FindPath(goalRow, goalCol)) {
+            const GridCell hero = World().HeroCell();
+            FindPath(hero.row, hero.column);
+        }
     }
     FollowPath(dt);
     const Vector3 d = Normalize(waypoint - m.position);

@@ -33,8 +33,9 @@ public:
     // The goal cell near the hero on the monster's approach side.
     void ChooseTarget();
     // A breadth-first path from the monster's cell to the goal, or the
-    // two-entry step toward the waypoint's cell when the goal is out of reach.
-    void FindPath(int goalRow, int goalCol);
+    // two-entry step toward the waypoint's cell when the goal is out of reach
+    // (then it returns false).
+    bool FindPath(int goalRow, int goalCol);
     // Walks the path: snaps onto a reached waypoint and takes the next one.
     void FollowPath(float dt);
     void LocateCell();

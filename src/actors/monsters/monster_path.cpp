@@ -54,7 +54,7 @@ void Monster::ChooseTarget()
     }
 }
 
-void Monster::FindPath(int targetRow, int targetCol)
+bool Monster::FindPath(int targetRow, int targetCol)
 {
     LocateCell();
     for (auto& line : marks)
@@ -64,13 +64,13 @@ void Monster::FindPath(int targetRow, int targetCol)
     // A monster pushed off the grid has no cell to search from.
     if (!InsideGrid(row, col)) {
         FallBackToWaypoint();
-        return;
+        return false;
     }
     marks[row][col] = 1;
     if (start == goal) {
         path[0] = path[1] = goal;
         pathLength = 2;
-        return;
+        return true;
     }
     int frontierSize = 1;
     frontiers_[0][0] = start;
@@ -94,10 +94,11 @@ void Monster::FindPath(int targetRow, int targetCol)
         // Reached in the hundredth wave is too far: the search has used them all.
         if (reached && wave < MaxWaves) {
             TracePathBack(goal);
-            return;
+            return true;
         }
     }
     FallBackToWaypoint();
+    return false;
 }
 
 void Monster::TracePathBack(GridCell goal)

@@ -91,7 +91,7 @@ TEST(MonsterPath, GoesAroundWalls)
     for (int c = 0; c <= 8; ++c)
         world.grid[7][c] = 1; // a wall across the rows, open at column 9
     auto monster = WalkerAt(world, 5, 5);
-    monster->FindPath(9, 5);
+    EXPECT_TRUE(monster->FindPath(9, 5));
     const std::vector<GridCell> path = PathOf(*monster);
     ASSERT_EQ(path.size(), 13u); // 4 across to column 9, 4 down, 4 back
     EXPECT_EQ(path.front(), (GridCell{9, 5}));
@@ -109,7 +109,7 @@ TEST(MonsterPath, AGoalWalledInFallsBackToAStepTowardTheWaypointCell)
         world.grid[wall.row][wall.column] = 1;
     auto monster = WalkerAt(world, 5, 5);
     monster->waypoint = CellCentre(6, 5, 20.0f) + Vector3{20.0f, 0.0f, 20.0f};
-    monster->FindPath(20, 20);
+    EXPECT_FALSE(monster->FindPath(20, 20));
     EXPECT_EQ(PathOf(*monster), (std::vector<GridCell>{{5, 5}, {6, 5}}));
     EXPECT_EQ(monster->marks[20][20], 0);
     EXPECT_GT(monster->marks[29][29], 0); // the whole open floor was searched
@@ -120,7 +120,7 @@ TEST(MonsterPath, AMonsterOnItsGoalGetsTheGoalTwice)
     FakeMonsterWorld world;
     auto monster = WalkerAt(world, 5, 5);
     world.randomRanges.clear();
-    monster->FindPath(5, 5);
+    EXPECT_TRUE(monster->FindPath(5, 5));
     EXPECT_EQ(PathOf(*monster), (std::vector<GridCell>{{5, 5}, {5, 5}}));
     EXPECT_TRUE(world.randomRanges.empty());
 }
@@ -136,13 +136,13 @@ TEST(MonsterPath, AGoalReachedOnlyInTheHundredthWaveIsTooFar)
         world.grid[r].fill(0);
     world.grid[1][29] = world.grid[5][29] = world.grid[3][0] = 0;
     auto monster = WalkerAt(world, 0, 0);
-    monster->FindPath(6, 23);
+    EXPECT_TRUE(monster->FindPath(6, 23));
     ASSERT_EQ(monster->pathLength, 100);
     EXPECT_EQ(monster->path[0], (GridCell{6, 23}));
     EXPECT_EQ(monster->path[99], (GridCell{0, 0}));
 
     monster->waypoint = monster->body.motion.position;
-    monster->FindPath(6, 22);
+    EXPECT_FALSE(monster->FindPath(6, 22));
     EXPECT_EQ(PathOf(*monster), (std::vector<GridCell>{{0, 0}, {0, 0}}));
     EXPECT_EQ(monster->marks[6][22], 101); // marked in the last wave, too late
 }
@@ -153,7 +153,7 @@ TEST(MonsterPath, AMonsterOffTheGridStepsTowardItsWaypointWithoutSearching)
     auto monster = WalkerAt(world, 5, 5);
     monster->body.motion.position = {-100.0f, 20.0f, 350.0f};
     monster->waypoint = CellCentre(0, 5, 20.0f);
-    monster->FindPath(5, 5);
+    EXPECT_FALSE(monster->FindPath(5, 5));
     EXPECT_EQ(PathOf(*monster), (std::vector<GridCell>{{-1, 5}, {0, 5}}));
 }
 

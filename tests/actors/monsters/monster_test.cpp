@@ -156,6 +156,20 @@ TEST(Monster, WithGodTheBlowFallsButHurtsNothing)
     EXPECT_EQ(world.heroHealth, 100);
 }
 
+namespace {
+// Runs the walker for up to 20 s toward a still hero; true once a blow lands.
+// It must never step onto a blocked cell on the way.
+void HuntTheStillHero(Monster& monster, FakeMonsterWorld& world)
+{
+    monster.ResetSpeed();
+    for (float t = 0.0f; world.hurts.empty() && t < 20.0f; t += 0.02f) {
+        Frame(monster, world, 0.02f);
+        const GridCell cell = CellOf(monster.body.motion.position);
+        ASSERT_EQ(world.grid[cell.row][cell.column], 0) << "walked into a wall at t " << t;
+    }
+}
+} // namespace
+
 TEST(Monster, HuntsAStillHeroAroundAWallAndTakesItsHealthDown)
 {
     FakeMonsterWorld world;
@@ -163,18 +177,27 @@ TEST(Monster, HuntsAStillHeroAroundAWallAndTakesItsHealthDown)
         world.grid[13][c] = 1; // between them, open past both ends
     world.PlaceHero(10, 10);
     auto monster = WalkerAt(world, 16, 12, 1);
-    monster->ResetSpeed();
-    float t = 0.0f;
-    while (world.hurts.empty() && t < 20.0f) {
-        Frame(*monster, world, 0.02f);
-        t += 0.02f;
-        const GridCell cell = CellOf(monster->body.motion.position);
-        ASSERT_EQ(world.grid[cell.row][cell.column], 0) << "walked into a wall at t " << t;
-    }
+    HuntTheStillHero(*monster, world);
     ASSERT_FALSE(world.hurts.empty()) << "never reached the hero";
     EXPECT_LT(world.heroHealth, 100);
     EXPECT_LT((monster->body.motion.position - world.hero.motion.position).Length(), 90.0f);
     EXPECT_EQ(monster->body.sequenceName, "hit1");
+}
+
+TEST(Monster, AGoalOnItsSideInsideAWalledPocketSendsItForTheHerosOwnCell)
+{
+    FakeMonsterWorld world;
+    // From 700 units away side 1 aims first at (13, 7): three rows below the
+    // hero, three columns left. Wall that cell in.
+    for (GridCell wall : {GridCell{12, 7}, GridCell{14, 7}, GridCell{13, 6}, GridCell{13, 8}})
+        world.grid[wall.row][wall.column] = 1;
+    world.PlaceHero(10, 10);
+    auto monster = WalkerAt(world, 20, 10, 1);
+    monster->ChooseTarget();
+    ASSERT_EQ((GridCell{monster->goalRow, monster->goalCol}), (GridCell{13, 7}));
+    HuntTheStillHero(*monster, world);
+    ASSERT_FALSE(world.hurts.empty()) << "stood at " << monster->row << "," << monster->col;
+    EXPECT_LT(world.heroHealth, 100);
 }
 
 TEST(Monster, AKilledMonsterFallsWhenItsDeathWrapsLiesSevenSecondsAndSinksInTheSecondHalf)
