@@ -35,6 +35,19 @@ void MusicPlayer::CreateMusic()
 {
     if (!mixer_)
         return;
+    // Reading the SoundFont costs more than the rest of a level start, so a
+    // synthesiser that exists is brought back to a new one's state instead.
+    if (synth_)
+        synth_->Reset();
+    else
+        MakeSynth();
+    closedDown_ = false;
+    masterVolume_ = 0;
+    mixer_->SetMusicGain(GainFromVolume(masterVolume_));
+}
+
+void MusicPlayer::MakeSynth()
+{
     std::string soundFont;
     for (const std::string& path : soundFontPaths_)
         if (std::filesystem::is_regular_file(path)) {
@@ -42,9 +55,6 @@ void MusicPlayer::CreateMusic()
             break;
         }
     synth_ = std::make_unique<MidiSynth>(*mixer_, soundFont);
-    closedDown_ = false;
-    masterVolume_ = 0;
-    mixer_->SetMusicGain(GainFromVolume(masterVolume_));
     if (!synth_->HasSoundFont())
         ReportOnce("soundfont", "music: no General MIDI SoundFont found (install timgm6mb-soundfont); "
                                 "music stays silent");
@@ -70,7 +80,7 @@ void MusicPlayer::LoadTrack(const std::string& path, bool soundAvailable)
     if (!soundAvailable)
         return;
     // Every track gets a fresh synthesiser and player.
-    ReleaseMusic();
+    trackLoaded_ = false;
     CreateMusic();
     if (!synth_)
         return;

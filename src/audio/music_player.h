@@ -28,8 +28,10 @@ public:
     const std::string& WorkingFolder() const { return workingFolder_; }
     std::string TrackPath(int track) const;
 
+    // A new synthesiser at full master volume (the one there is, reset).
     void CreateMusic();
     void StopMusic();
+    // Drops the synthesiser with its SoundFont.
     void ReleaseMusic();
     // soundAvailable: whether the sound bank could be set up; without it no
     // track is loaded or played.
@@ -56,6 +58,7 @@ public:
     bool HasTrack() const { return trackLoaded_; }
 
 private:
+    void MakeSynth();
     void ReportOnce(const std::string& key, const std::string& message);
 
     AudioMixer* mixer_;

@@ -19,6 +19,17 @@ void QuietFluidSynthChatter()
     fluid_set_log_function(FLUID_DBG, nullptr, nullptr);
     done = true;
 }
+// FluidSynth renders in blocks of this many frames.
+constexpr int FluidBlock = 64;
+// Timecents: a release of a millisecond.
+constexpr float ShortestRelease = -12000.0f;
+
+void UseLinearInterpolation(fluid_synth_t* synth)
+{
+    // A third cheaper than the default, and no one hears the difference under
+    // the effects.
+    fluid_synth_set_interp_method(synth, -1, FLUID_INTERP_LINEAR);
+}
 } // namespace
 
 struct MidiSynth::Fluid {
@@ -53,9 +64,7 @@ MidiSynth::MidiSynth(AudioMixer& mixer, const std::string& soundFontPath) : mixe
     // chorus would cost a good part of the synthesiser's time.
     fluid_settings_setint(fluid_->settings, "synth.chorus.active", 0);
     fluid_->synth = new_fluid_synth(fluid_->settings);
-    // Linear interpolation: a third cheaper than the default, and no one hears
-    // the difference under the effects.
-    fluid_synth_set_interp_method(fluid_->synth, -1, FLUID_INTERP_LINEAR);
+    UseLinearInterpolation(fluid_->synth);
     if (!soundFontPath.empty() && std::filesystem::is_regular_file(soundFontPath))
         fluid_->soundFont = fluid_synth_sfload(fluid_->synth, soundFontPath.c_str(), 1);
     mixer_.SetMusic(this);
@@ -79,6 +88,28 @@ void MidiSynth::Load(std::span<const uint8_t> midiFile)
         delete_fluid_player(fluid_->player);
     fluid_->player = new_fluid_player(fluid_->synth);
     fluid_player_add_mem(fluid_->player, midiFile.data(), midiFile.size());
+}
+
+void MidiSynth::Reset()
+{
+    auto lock = mixer_.Lock();
+    if (fluid_->player)
+        delete_fluid_player(fluid_->player);
+    fluid_->player = nullptr;
+    // A new synthesiser has nothing sounding: FluidSynth lets stopped notes
+    // ring through their release, so the release is made as short as it goes
+    // and one block is rendered away to end them.
+    const int channels = fluid_synth_count_midi_channels(fluid_->synth);
+    for (int channel = 0; channel < channels; ++channel)
+        fluid_synth_set_gen(fluid_->synth, channel, GEN_VOLENVRELEASE, ShortestRelease);
+    fluid_synth_all_sounds_off(fluid_->synth, -1);
+    float scratch[2 * FluidBlock];
+    fluid_synth_write_float(fluid_->synth, FluidBlock, scratch, 0, 2, scratch, 1, 2);
+    for (int channel = 0; channel < channels; ++channel)
+        fluid_synth_set_gen(fluid_->synth, channel, GEN_VOLENVRELEASE, 0.0f);
+    // Controllers and programs back to their defaults; the SoundFont stays.
+    fluid_synth_system_reset(fluid_->synth);
+    UseLinearInterpolation(fluid_->synth);
 }
 
 void MidiSynth::Play()

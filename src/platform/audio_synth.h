@@ -23,6 +23,9 @@ public:
 
     bool HasSoundFont() const;
 
+    // Back to the state of a new synthesiser, without reading the SoundFont
+    // again: no file, nothing sounding, every channel at its defaults.
+    void Reset();
     // Replaces the current file (a Standard MIDI File in memory) with a fresh player.
     void Load(std::span<const uint8_t> midiFile);
     void Play();

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "platform/mip_chain.h"
+
 namespace kollo2 {
 
 int FullMipChain(int width, int height)
@@ -27,10 +29,14 @@ std::unique_ptr<GlTexture> GlTexture::Create(const Image& image, int mipLevels,
     glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
     glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, image.width, image.height, 0, GL_RGBA, GL_UNSIGNED_BYTE,
                  image.rgba.data());
+    Image smaller;
+    for (int level = 1; level < levels; ++level) {
+        smaller = HalveImage(level == 1 ? image : smaller);
+        glTexImage2D(GL_TEXTURE_2D, level, GL_RGBA8, smaller.width, smaller.height, 0, GL_RGBA, GL_UNSIGNED_BYTE,
+                     smaller.rgba.data());
+    }
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_BASE_LEVEL, 0);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, levels - 1);
-    if (levels > 1)
-        glGenerateMipmap(GL_TEXTURE_2D);
     return std::unique_ptr<GlTexture>(new GlTexture(name, image.width, image.height, levels, std::move(onDestroyed)));
 }
 

@@ -1,5 +1,9 @@
 #include "audio_test_files.h"
 
+#include <filesystem>
+
+#include "platform/audio_synth.h"
+
 namespace audio_test {
 
 void Put16(Bytes& b, uint32_t v)
@@ -95,6 +99,14 @@ Bytes TinyMidi(int quarters, int program, std::optional<uint32_t> tempo)
     PutBig(file, uint32_t(track.size()), 4);
     file.insert(file.end(), track.begin(), track.end());
     return file;
+}
+
+std::string FindSoundFont()
+{
+    for (const std::string& path : kollo2::StandardSoundFontPaths())
+        if (std::filesystem::is_regular_file(path))
+            return path;
+    return {};
 }
 
 } // namespace audio_test

@@ -33,4 +33,7 @@ Bytes ConstantPcm16(size_t frames, int16_t value);
 // quarter note is half a second).
 Bytes TinyMidi(int quarters, int program = 0, std::optional<uint32_t> tempo = std::nullopt);
 
+// The first General MIDI SoundFont installed, empty when there is none.
+std::string FindSoundFont();
+
 } // namespace audio_test

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 
 #include "audio/music_player.h"
 #include "audio_test_files.h"
@@ -201,5 +202,51 @@ TEST_F(MusicPlayerTest, OneSecondTickFollowsTheOptionsWhilePlaying)
     EXPECT_FLOAT_EQ(restart.value, 2.0f);
     player_.UpdateMusic(restart, true, 2500, true);
     EXPECT_EQ(player_.MasterVolume(), -2500);
+}
+} // namespace
+
+namespace {
+std::vector<float> RenderSeconds(AudioMixer& mixer, double seconds)
+{
+    std::vector<float> out(size_t(seconds * Rate) * 2);
+    mixer.Render(out.data(), int(out.size() / 2));
+    return out;
+}
+
+float Peak(const std::vector<float>& samples)
+{
+    float peak = 0.0f;
+    for (float s : samples)
+        peak = std::max(peak, std::fabs(s));
+    return peak;
+}
+
+TEST(NextTrack, StartsOnAFreshSynthesiserThatStillHasItsSoundFont)
+{
+    const std::string soundFont = FindSoundFont();
+    ASSERT_FALSE(soundFont.empty()) << "no General MIDI SoundFont installed (timgm6mb-soundfont)";
+    TempFolder folder;
+    for (int n : {1, 2})
+        WriteBytes(folder.Path() / "midi" / (std::to_string(n) + ".mid"), TinyMidi(8, 0));
+    AudioMixer mixer(Rate);
+    MusicPlayer player(&mixer, {soundFont});
+    player.SetWorkingFolder(folder.Path().string());
+    player.CreateMusic();
+    player.LoadTrack(player.TrackPath(1), true);
+    player.PlayTrack(true);
+    const float firstPeak = Peak(RenderSeconds(mixer, 0.3));
+    ASSERT_GT(firstPeak, 0.01f) << "the first track sounds";
+    player.SetMusicVolume(MusicPlayer::VolumeLevel(true, 50));
+
+    // Mid-note, as a level start meets the music.
+    player.LoadTrack(player.TrackPath(2), true);
+    EXPECT_EQ(player.MasterVolume(), 0);
+    EXPECT_FLOAT_EQ(mixer.MusicGain(), 1.0f);
+    RenderSeconds(mixer, 0.1);
+    EXPECT_LT(Peak(RenderSeconds(mixer, 0.1)), firstPeak / 100.0f)
+        << "the last track is gone at once (its reverb 40 dB down), as on a new synthesiser";
+
+    player.PlayTrack(true);
+    EXPECT_GT(Peak(RenderSeconds(mixer, 0.3)), firstPeak / 2.0f) << "the next track sounds as loud";
 }
 } // namespace

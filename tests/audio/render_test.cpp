@@ -19,14 +19,6 @@ namespace {
 constexpr int Rate = 44100;
 constexpr int Frames = 2 * Rate;
 
-std::string FindSoundFont()
-{
-    for (const std::string& path : StandardSoundFontPaths())
-        if (std::filesystem::is_regular_file(path))
-            return path;
-    return {};
-}
-
 Bytes SquareWave(size_t frames, int period, int16_t level)
 {
     Bytes b;

@@ -75,3 +75,35 @@ TEST_F(WindowTest, FlatShadingTakesEachTrianglesFirstVertex)
     ExpectPixelNear(image, 120, 85, {0, 255, 0}, 0.0, "second triangle");
 }
 } // namespace
+
+namespace {
+TEST_F(WindowTest, MinifiedTextureReadsItsAveragedMipLevels)
+{
+    // A checker of single red and blue texels, drawn eight times smaller:
+    // the mip levels made for it are an even purple; level 0 alone would show
+    // single texels of red or blue.
+    Image checker;
+    checker.width = checker.height = 64;
+    for (int y = 0; y < 64; ++y)
+        for (int x = 0; x < 64; ++x) {
+            bool red = (x + y) % 2 == 0;
+            checker.rgba.insert(checker.rgba.end(), {uint8_t(red ? 255 : 0), 0, uint8_t(red ? 0 : 255), 255});
+        }
+    auto texture = device->CreateTexture(checker, 0);
+    ASSERT_TRUE(texture);
+    Image image = Frame("minified_checker", MakeColor(255, 0, 0, 0), [&](GlDevice& d) {
+        d.SetRenderState(RenderState::ZEnable, 0);
+        d.SetTexture(0, texture.get());
+        d.SetStage0(TextureStageState::ColorOp, TextureOp::SelectArg1);
+        d.SetStage0(TextureStageState::ColorArg1, TextureArg::Texture);
+        d.SetStage0(TextureStageState::MinFilter, TextureFilter::Linear);
+        d.SetStage0(TextureStageState::MagFilter, TextureFilter::Linear);
+        d.SetStage0(TextureStageState::MipFilter, TextureFilter::Linear);
+        auto quad = ScreenQuad(20, 20, 28, 28, MakeColor(255, 255, 255, 255));
+        d.DrawPrimitiveUP(PrimitiveType::TriangleStrip, 2, quad.data());
+    });
+    for (int y = 21; y < 27; y += 2)
+        for (int x = 21; x < 27; x += 2)
+            ExpectPixelNear(image, x, y, {127.5, 0, 127.5}, 3.0, "an even purple");
+}
+} // namespace
