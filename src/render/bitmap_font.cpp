@@ -3,7 +3,7 @@
 #include <fstream>
 
 #include "render/screen_color.h"
-#include "render/texture_file.h"
+#include "render/texture_files.h"
 
 namespace kollo2 {
 
@@ -35,11 +35,11 @@ std::array<uint8_t, 256> GlyphMap()
 }
 
 void LoadFont(BitmapFont& font, const std::string& name, int columns, int rows, Device& device,
-              const std::string& folder)
+              const std::string& folder, TextureFiles* files)
 {
     font.fileName = name;
     font.texture.reset();
-    font.texture = LoadTextureFile(device, folder + "/" + name, 0, TextureFormat::A8R8G8B8);
+    font.texture = LoadTexture(device, files, folder + "/" + name, 0, TextureFormat::A8R8G8B8);
     font.columns = columns;
     font.rows = rows;
     font.glyphMap = GlyphMap();

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "platform/device.h"
+#include "render/texture_files.h"
 
 namespace kollo2 {
 
@@ -15,7 +16,7 @@ struct BitmapFont {
     std::string fileName;
     int columns = 0;
     int rows = 0;
-    std::unique_ptr<Texture> texture;
+    std::shared_ptr<const Texture> texture;
     std::array<uint8_t, 256> glyphMap{};
     std::array<float, 200> widths{}; // fraction of a cell, per glyph
 };
@@ -27,10 +28,10 @@ enum TextAlignment { AlignLeft = 1, AlignRight = 2, AlignCentre = 3 };
 // '?' (31) for everything else.
 std::array<uint8_t, 256> GlyphMap();
 
-// Loads folder/name as the glyph texture (a missing file leaves none) and
-// builds the glyph map.
+// Loads folder/name as the glyph texture (a missing file leaves none; files,
+// when given, shares it) and builds the glyph map.
 void LoadFont(BitmapFont& font, const std::string& name, int columns, int rows, Device& device,
-              const std::string& folder = "textures");
+              const std::string& folder = "textures", TextureFiles* files = nullptr);
 // Reads widths until the end of the file or the first item that is not a
 // number; a missing file leaves the table as it was.
 void LoadGlyphWidths(BitmapFont& font, const std::string& path);

@@ -20,7 +20,8 @@ void MeshCache::Add(std::shared_ptr<const LoadedMesh> mesh)
         entries_.push_back(std::move(mesh));
 }
 
-std::shared_ptr<const LoadedMesh> LoadMesh(Device& device, const std::string& folder, const std::string& name)
+std::shared_ptr<const LoadedMesh> LoadMesh(Device& device, const std::string& folder, const std::string& name,
+                                           TextureFiles* textureFiles)
 {
     XFileData data;
     std::string error;
@@ -39,7 +40,7 @@ std::shared_ptr<const LoadedMesh> LoadMesh(Device& device, const std::string& fo
         mesh->textureFiles.push_back(record.textureFile);
         mesh->textures.push_back(record.textureFile.empty()
                                      ? nullptr
-                                     : LoadTextureFile(device, folder + "/" + record.textureFile, 0));
+                                     : LoadTexture(device, textureFiles, folder + "/" + record.textureFile, 0));
     }
     mesh->geometry = BuildMeshGeometry(data);
     return mesh;
@@ -49,7 +50,7 @@ void AttachMesh(Device& device, MeshCache& cache, XMesh& object, const std::stri
 {
     std::shared_ptr<const LoadedMesh> mesh = cache.Find(name);
     if (!mesh) {
-        mesh = LoadMesh(device, cache.Folder(), name);
+        mesh = LoadMesh(device, cache.Folder(), name, cache.Files());
         cache.Add(mesh);
     }
     object.mesh = std::move(mesh);

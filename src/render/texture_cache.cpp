@@ -4,7 +4,8 @@
 
 namespace kollo2 {
 
-TextureCache::TextureCache(int slotCount, std::string folder) : slotCount_(slotCount), folder_(std::move(folder))
+TextureCache::TextureCache(int slotCount, std::string folder, TextureFiles* files)
+    : slotCount_(slotCount), folder_(std::move(folder)), files_(files)
 {
 }
 
@@ -21,7 +22,7 @@ int TextureCache::Find(const std::string& name) const
     return static_cast<int>(it - names_.begin());
 }
 
-void TextureCache::Append(const std::string& name, std::unique_ptr<Texture> texture)
+void TextureCache::Append(const std::string& name, std::shared_ptr<const Texture> texture)
 {
     if (Full())
         return;
@@ -40,7 +41,7 @@ void Register(Device& device, TextureCache& cache, const std::string& name, int 
 {
     if (cache.Find(name) < cache.Count() || cache.Full())
         return;
-    cache.Append(name, LoadTextureFile(device, cache.Folder() + "/" + name, mipLevels, format));
+    cache.Append(name, LoadTexture(device, cache.Files(), cache.Folder() + "/" + name, mipLevels, format));
 }
 } // namespace
 
@@ -65,12 +66,26 @@ const Texture* TextureFor(const TextureCache& cache, const std::string& name)
 
 void ReleaseTextures(TextureCache& cache) { cache.Clear(); }
 
+// Our menus name 67 pictures between two level starts: 50 interface slots
+// would leave the last screens visited drawing blank quads.
+TextureCaches::TextureCaches()
+    : model(100, "model", &files), sprite(500, "textures", &files), interface(100, "int", &files),
+      image(100, "textures", &files)
+{
+}
+
+TextureCaches::TextureCaches(TextureCache model, TextureCache sprite, TextureCache interface, TextureCache image)
+    : model(std::move(model)), sprite(std::move(sprite)), interface(std::move(interface)), image(std::move(image))
+{
+}
+
 void ReleaseAllTextures(TextureCaches& caches)
 {
     ReleaseTextures(caches.model);
     ReleaseTextures(caches.sprite);
     ReleaseTextures(caches.interface);
     ReleaseTextures(caches.image);
+    caches.files.Release();
 }
 
 } // namespace kollo2

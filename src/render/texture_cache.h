@@ -8,12 +8,14 @@
 
 #include "platform/device.h"
 #include "render/texture_file.h"
+#include "render/texture_files.h"
 
 namespace kollo2 {
 
 class TextureCache { // one type, four instances (TextureCaches)
 public:
-    TextureCache(int slotCount, std::string folder);
+    // files, when given, is where the textures are loaded and shared from.
+    TextureCache(int slotCount, std::string folder, TextureFiles* files = nullptr);
 
     // Data folder the cache's files are read from.
     const std::string& Folder() const { return folder_; }
@@ -27,14 +29,16 @@ public:
     // Position of the name, Count() when absent.
     int Find(const std::string& name) const;
 
-    void Append(const std::string& name, std::unique_ptr<Texture> texture);
+    void Append(const std::string& name, std::shared_ptr<const Texture> texture);
     void Clear();
+    TextureFiles* Files() const { return files_; }
 
 private:
     int slotCount_;
     std::string folder_;
+    TextureFiles* files_;
     std::vector<std::string> names_;
-    std::vector<std::unique_ptr<Texture>> slots_; // same positions as names_
+    std::vector<std::shared_ptr<const Texture>> slots_; // same positions as names_
 };
 
 // Loads the named file from the cache's folder into the next slot, once per
@@ -52,17 +56,24 @@ const Texture* TextureFor(const TextureCache& cache, const std::string& name);
 void ReleaseTextures(TextureCache& cache);
 
 struct TextureCaches {
-    TextureCache model{100, "model"};
-    TextureCache sprite{500, "textures"};
-    // Our menus name 67 pictures between two level starts: 50 slots would leave
-    // the last screens visited drawing blank quads.
-    TextureCache interface{100, "int"};
-    TextureCache image{100, "textures"};
+    // The game's four, sharing their textures through files.
+    TextureCaches();
+    // Caches of a test's or a tool's own, each loading straight from its files.
+    TextureCaches(TextureCache model, TextureCache sprite, TextureCache interface, TextureCache image);
+    TextureCaches(const TextureCaches&) = delete; // the caches point at files
+    TextureCaches& operator=(const TextureCaches&) = delete;
+
+    TextureFiles files;
+    TextureCache model;
+    TextureCache sprite;
+    TextureCache interface;
+    TextureCache image;
     // File name of the texture last bound by model, mesh, sprite, cloud and
     // widget drawing; sprites skip binding while it matches.
     std::string lastTextureName;
 };
 
+// Empties the four caches; their files go too, unless kept through a level start.
 void ReleaseAllTextures(TextureCaches& caches);
 
 } // namespace kollo2

@@ -12,17 +12,22 @@ std::string ForwardSlashes(std::string path)
     return path;
 }
 
+std::unique_ptr<Texture> MakeTexture(Device& device, Image image, int mipLevels, TextureFormat format)
+{
+    if (format == TextureFormat::R8G8B8) {
+        for (size_t i = 3; i < image.rgba.size(); i += 4)
+            image.rgba[i] = 255;
+    }
+    return device.CreateTexture(image, mipLevels);
+}
+
 std::unique_ptr<Texture> LoadTextureFile(Device& device, const std::string& path, int mipLevels,
                                          TextureFormat format)
 {
     Image image;
     if (!DecodeImage(ForwardSlashes(path), image))
         return nullptr;
-    if (format == TextureFormat::R8G8B8) {
-        for (size_t i = 3; i < image.rgba.size(); i += 4)
-            image.rgba[i] = 255;
-    }
-    return device.CreateTexture(image, mipLevels);
+    return MakeTexture(device, std::move(image), mipLevels, format);
 }
 
 } // namespace kollo2

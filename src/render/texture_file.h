@@ -18,6 +18,9 @@ enum class TextureFormat {
 // turned into '/'.
 std::string ForwardSlashes(std::string path);
 
+// A decoded picture as a texture in the format asked for.
+std::unique_ptr<Texture> MakeTexture(Device& device, Image image, int mipLevels, TextureFormat format);
+
 // The path may use either separator. mipLevels 0 asks for the whole chain.
 // Null when the file is missing, cannot be decoded or the device refuses it.
 std::unique_ptr<Texture> LoadTextureFile(Device& device, const std::string& path, int mipLevels,

@@ -20,7 +20,7 @@ struct LoadedMesh {
     std::string name;
     MeshGeometry geometry;                          // the drawable mesh
     std::vector<Material> materials;                // one per subset, ambient = diffuse
-    std::vector<std::unique_ptr<Texture>> textures; // one per subset, null when none or failed
+    std::vector<std::shared_ptr<const Texture>> textures; // one per subset, null when none or failed
     std::vector<std::string> textureFiles;          // the subsets' texture file names as the file gives them
 
     size_t MaterialCount() const { return materials.size(); }

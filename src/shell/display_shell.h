@@ -71,10 +71,12 @@ protected:
     // Runs one frame; also used by tests to step the shell.
     ResultCode Frame();
 
+    // Lets the device go; a game drops what it made on it first.
+    virtual void ReleaseDevice();
+
 private:
     ResultCode InitialiseDevice();
     ResultCode ResetDevice();
-    void ReleaseDevice();
     PresentParameters CurrentPresentParameters() const;
     void Cleanup();
     void UpdateFramePacing();

@@ -150,7 +150,7 @@ ResultCode GameApp::RestoreDeviceObjects()
     RegisterModelTextures(models, *device(), textures.model);
     ShowLoading(0.5f);
     play.InitClouds();
-    LoadFont(font, "font.tga", 16, 7, *device());
+    LoadFont(font, "font.tga", 16, 7, *device(), "textures", &textures.files);
     LoadGlyphWidths(font, "font_size.dat");
     play.GameTimers[BonusTick].Start(1.0f, Countdown::Endless);
     play.GameTimers[EffectTick].Start(0.075f, Countdown::Endless);
@@ -232,13 +232,22 @@ ResultCode GameApp::ShutDown()
 
 void GameApp::LoadLevel()
 {
+    // Pictures the new level shares with the last stay on the device.
+    textures.files.Keep();
     DestroyDeviceObjects();
     CreateDeviceObjects();
     ReleaseVolatileObjects();
     RestoreDeviceObjects();
+    textures.files.EndKeep();
     // The last level's objects are gone: give the memory they held back to
     // the system, or a long game keeps the high-water mark of its largest level.
     malloc_trim(0);
+}
+
+void GameApp::ReleaseDevice()
+{
+    textures.files.Clear();
+    DisplayShell::ReleaseDevice();
 }
 
 void GameApp::RestartLevel()

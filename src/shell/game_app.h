@@ -103,7 +103,7 @@ public:
     // level start and device restore.
     TextureCaches textures;
     ModelCache models;
-    MeshCache meshes;
+    MeshCache meshes{"xfiles", &textures.files};
     BitmapFont font;
 
     // Sound. The mixer is declared first so it outlives everything playing into it.
@@ -133,6 +133,8 @@ private:
     void StartLevelMusic();
     void ShowLoading(float progress);
     void LoadSounds();
+
+    void ReleaseDevice() override;
 
     // A saved game keeps the running timed bonuses.
     std::vector<SavedBonus> ActiveBonusesToSave() const;

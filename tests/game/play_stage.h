@@ -56,7 +56,7 @@ protected:
 
     int width_ = 800, height_ = 600;
     TextureCaches textures{TextureCache(100, DATA_DIR "/model"), TextureCache(500, DATA_DIR "/textures"),
-                           TextureCache(100, DATA_DIR "/int"), TextureCache(100, DATA_DIR "/textures"), {}};
+                           TextureCache(100, DATA_DIR "/int"), TextureCache(100, DATA_DIR "/textures")};
     MeshCache meshes{DATA_DIR "/xfiles"};
     ModelCache models{DATA_DIR "/model"};
     std::unique_ptr<StageWorld> world;

@@ -2,8 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
+#include <filesystem>
+
 #include "platform/image_decode.h"
 #include "platform/recording_device.h"
+#include "support/temp_folder.h"
 #include "support/recorded_calls.h"
 
 using namespace kollo2;
@@ -174,3 +178,124 @@ TEST(TextureCache, TheGameCachesHaveTheirSizesAndFolders)
     EXPECT_EQ(caches.image.SlotCount(), 100);
     EXPECT_EQ(caches.image.Folder(), "textures");
 }
+
+namespace {
+// An uncompressed 32-bit TGA of one colour.
+void WriteTga(const std::filesystem::path& path, int width, int height, std::array<uint8_t, 4> rgba)
+{
+    std::vector<uint8_t> bytes(18, 0);
+    bytes[2] = 2; // true colour
+    bytes[12] = uint8_t(width);
+    bytes[14] = uint8_t(height);
+    bytes[16] = 32;
+    bytes[17] = 0x28; // top row first, 8 alpha bits
+    for (int i = 0; i < width * height; ++i)
+        for (int channel : {2, 1, 0, 3}) // stored blue, green, red, alpha
+            bytes.push_back(rgba[channel]);
+    WriteBytes(path, bytes);
+}
+
+// A cache drawing on its own files, in a folder of the test's own, as the
+// game's caches draw on theirs.
+class TextureFilesTest : public testing::Test {
+protected:
+    TextureFilesTest()
+    {
+        WriteTga(folder / "a.tga", 2, 2, {255, 0, 0, 255});
+        WriteTga(folder / "b.tga", 4, 4, {0, 255, 0, 255});
+    }
+    // What a level start or a device reset does to the cache between two loads.
+    void EmptyCache()
+    {
+        ReleaseTextures(cache);
+        files.Release();
+    }
+    const Texture* Register(const std::string& name)
+    {
+        RegisterTexture(device, cache, name);
+        return TextureFor(cache, name);
+    }
+
+    TempFolder folder;
+    ImageKeepingDevice device;
+    TextureFiles files;
+    TextureCache cache{10, folder.Path().string(), &files};
+};
+
+TEST_F(TextureFilesTest, ALevelStartKeepsTheTexturesTheNextLevelTakesAgain)
+{
+    const Texture* a = Register("a.tga");
+    const Texture* b = Register("b.tga");
+    files.Keep();
+    EmptyCache();
+    EXPECT_EQ(Register("b.tga"), b);
+    EXPECT_EQ(Register("a.tga"), a);
+    files.EndKeep();
+    EXPECT_EQ(device.images.size(), 2u) << "nothing decoded or made again";
+    EXPECT_EQ(FindTexture(cache, "b.tga"), 0) << "slots follow the new order of registration";
+}
+
+TEST_F(TextureFilesTest, OutsideALevelStartEmptyingTheCachesLetsTheTexturesGo)
+{
+    Register("a.tga");
+    EmptyCache(); // as a device reset does
+    EXPECT_EQ(files.Count(), 0);
+    ASSERT_NE(Register("a.tga"), nullptr);
+    EXPECT_EQ(device.images.size(), 2u) << "made again from the file";
+}
+
+TEST_F(TextureFilesTest, TheEndOfALevelStartDropsWhatNoCacheTookAgain)
+{
+    Register("a.tga");
+    Register("b.tga");
+    files.Keep();
+    EmptyCache();
+    Register("a.tga");
+    files.EndKeep();
+    EXPECT_EQ(files.Count(), 1);
+    files.Keep();
+    EmptyCache();
+    Register("b.tga");
+    files.EndKeep();
+    EXPECT_EQ(device.images.size(), 3u) << "b was dropped, so it is read again";
+}
+
+TEST_F(TextureFilesTest, AFileChangedUnderTheSameNameIsReadAgain)
+{
+    Register("a.tga");
+    files.Keep();
+    EmptyCache();
+    // Same name, same size, other pixels: only the bytes tell them apart.
+    WriteTga(folder / "a.tga", 2, 2, {0, 0, 255, 255});
+    Register("a.tga");
+    files.EndKeep();
+    ASSERT_EQ(device.images.size(), 2u);
+    EXPECT_EQ((std::vector<uint8_t>(device.images[1].rgba.begin(), device.images[1].rgba.begin() + 4)),
+              (std::vector<uint8_t>{0, 0, 255, 255}));
+    EXPECT_EQ(files.Count(), 1) << "the stale texture is gone";
+}
+
+TEST_F(TextureFilesTest, SharedOnlyBetweenTheSameMipCountAndFormat)
+{
+    TextureCache images(10, folder.Path().string(), &files);
+    Register("a.tga");
+    RegisterImageTexture(device, images, "a.tga", 1, TextureFormat::R8G8B8);
+    TextureCache sprites(10, folder.Path().string(), &files);
+    RegisterTexture(device, sprites, "a.tga");
+    EXPECT_EQ(device.images.size(), 2u);
+    EXPECT_NE(TextureFor(images, "a.tga"), TextureFor(cache, "a.tga"));
+    EXPECT_EQ(TextureFor(sprites, "a.tga"), TextureFor(cache, "a.tga"));
+}
+
+TEST_F(TextureFilesTest, AnotherDeviceGetsTexturesOfItsOwn)
+{
+    Register("a.tga");
+    files.Keep();
+    EmptyCache();
+    ImageKeepingDevice other;
+    RegisterTexture(other, cache, "a.tga");
+    EXPECT_EQ(other.images.size(), 1u);
+    files.Clear(); // the first device goes away
+    EXPECT_EQ(files.Count(), 0);
+}
+} // namespace

@@ -1,8 +1,10 @@
 #include <gtest/gtest.h>
 
 #include "support/fake_platform.h"
+#include "support/recorded_calls.h"
 #include <algorithm>
 #include <filesystem>
+#include <map>
 
 #include "shell/game_app.h"
 
@@ -361,5 +363,52 @@ TEST_F(GameAppTest, DestroyingDeviceObjectsEmptiesTheStoresAndIsSafeTwice)
     EXPECT_EQ(game.models.Count(), 0);
     EXPECT_EQ(game.font.texture, nullptr);
     EXPECT_EQ(game.sounds.BufferCount("explode_bomb.wav"), 0);
+}
+// Every cache's names with the textures they bind.
+std::map<std::string, const Texture*> CachedTextures(const TextureCaches& caches)
+{
+    std::map<std::string, const Texture*> held;
+    for (const TextureCache* cache : {&caches.model, &caches.sprite, &caches.interface, &caches.image})
+        for (int i = 0; i < cache->Count(); ++i)
+            held[cache->Folder() + "/" + cache->Name(i)] = cache->Slot(i);
+    return held;
+}
+
+TEST_F(GameAppTest, AnotherStartOfTheLevelDrawsWithTheTexturesItHadWithoutMakingThemAgain)
+{
+    CreateAndForget();
+    const auto first = CachedTextures(game.textures);
+    ASSERT_GT(first.size(), 124u);
+    const Texture* font = game.font.texture.get();
+    platform.Recording()->Reset();
+    game.StartNewGame(1);
+    long fresh = 0;
+    for (const auto& [name, texture] : CachedTextures(game.textures)) {
+        if (first.count(name))
+            EXPECT_EQ(texture, first.at(name)) << name;
+        else
+            fresh += texture != nullptr;
+    }
+    // Only the main menu differs: a game now runs, so it offers to continue.
+    EXPECT_GT(fresh, 0);
+    EXPECT_EQ(CountCalls(*platform.Recording(), "CreateTexture"), fresh) << "only those are made";
+    EXPECT_EQ(game.font.texture.get(), font);
+}
+
+TEST_F(GameAppTest, ADeviceResetMakesEveryTextureAgain)
+{
+    CreateAndForget();
+    const auto before = CachedTextures(game.textures);
+    platform.Recording()->status = DeviceStatus::NotReset;
+    platform.autoAdvance = 16;
+    ASSERT_EQ(game.Frame(), ResultOk);
+    const auto after = CachedTextures(game.textures);
+    EXPECT_EQ(after.size(), before.size());
+    long made = 0;
+    for (const auto& [name, texture] : after) {
+        EXPECT_TRUE(before.count(name)) << name;
+        made += texture != nullptr;
+    }
+    EXPECT_GE(CountCalls(*platform.Recording(), "CreateTexture"), made + 1) << "the caches' and the font's";
 }
 } // namespace

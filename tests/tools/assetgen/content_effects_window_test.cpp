@@ -68,7 +68,7 @@ std::vector<NamedEffect> Effects()
 class ContentEffects : public ContentSheetTest {
 protected:
     TextureCaches textures{TextureCache(100, GameData("model")), TextureCache(500, GameData("textures")),
-                           TextureCache(50, GameData("int")), TextureCache(100, GameData("int")), {}};
+                           TextureCache(50, GameData("int")), TextureCache(100, GameData("int"))};
 };
 } // namespace
 

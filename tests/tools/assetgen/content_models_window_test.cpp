@@ -93,7 +93,7 @@ protected:
 
     ModelCache cache{GameData("model")};
     TextureCaches textures{TextureCache(100, GameData("model")), TextureCache(500, "textures"),
-                           TextureCache(50, "int"), TextureCache(100, "textures"), {}};
+                           TextureCache(50, "int"), TextureCache(100, "textures")};
 };
 } // namespace
 
