@@ -87,7 +87,7 @@ TEST(AutoPlayer, KeepsOutOfAMonstersReachAndBombsItOnItsLane)
     const DangerMap danger = MapDanger(seen);
     PlaySnapshot atTheSpot = seen;
     atTheSpot.heroCol = 4;
-    EXPECT_EQ(HuntMonsters(atTheSpot, danger, PlanRoutes(atTheSpot, danger)), Nothing);
+    EXPECT_EQ(HuntMonsters(atTheSpot, danger, PlanRoutes(atTheSpot, danger), atTheSpot.monsters), Nothing);
 
     const PlaySnapshot closer = Scene({"##########", "#.H.M...F#", "##.#######", "##..######"});
     EXPECT_TRUE(AutoPlayer().Decide(closer).space);
@@ -99,6 +99,21 @@ TEST(AutoPlayer, KeepsOutOfAMonstersReachAndBombsItOnItsLane)
     EXPECT_FALSE(AutoPlayer().Decide(noCorner).space);
     // Behind a wall the cross cannot reach it.
     EXPECT_FALSE(EnemyInReach(Scene({"#######", "#.H#M.#"})));
+}
+
+TEST(AutoPlayer, BombsTheMonsterThatGuardsTheLastContainer)
+{
+    // The container sits in a dead end with a monster standing beside it:
+    // its reach closes the way. Another monster is nearer to bomb, but
+    // bombing it opens nothing: the hero goes for the guard.
+    const PlaySnapshot seen = Scene({"##########", "#M...H...#", "########.#", "########F#", "########M#"});
+    EXPECT_EQ(AutoPlayer().Decide(seen), Right);
+
+    // Where the cross reaches the guard, and a corner is near to hide in: a bomb.
+    PlaySnapshot atTheSpot = seen;
+    atTheSpot.heroRow = 2;
+    atTheSpot.heroCol = 8;
+    EXPECT_TRUE(AutoPlayer().Decide(atTheSpot).space);
 }
 
 struct ReachCase {
