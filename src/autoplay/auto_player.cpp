@@ -145,9 +145,11 @@ std::optional<GridCell> ChooseShelter(const PlaySnapshot& seen, const DangerMap&
     return best;
 }
 
-bool CanEscapeOwnBomb(const PlaySnapshot& seen)
+bool CanEscapeOwnBomb(const PlaySnapshot& seen, bool pastMonsters)
 {
-    const DangerMap danger = MapDanger(seen, SeenBomb{seen.heroRow, seen.heroCol, BombFuse});
+    DangerMap danger = MapDanger(seen, SeenBomb{seen.heroRow, seen.heroCol, BombFuse});
+    if (pastMonsters)
+        danger.guarded = {};
     RouteRules rules;
     rules.margin = EscapeMargin;
     return ChooseShelter(seen, danger, PlanRoutes(seen, danger, rules)).has_value();
@@ -236,9 +238,11 @@ HeldKeys AutoPlayer::Decide(const PlaySnapshot& seen)
     if (!seen.heroInControl)
         return {};
     HeldKeys keys = Move(seen);
-    // Cornered by a monster, a bomb at least takes it along. A second bomb on
-    // the same cell adds nothing to the first.
-    if (seen.bombCooldown <= 0.0f && EnemyInReach(seen) && (CanEscapeOwnBomb(seen) || Cornered(seen)))
+    // Cornered by a monster, a bomb takes it along when the hero can still
+    // run past it out of the fire: a strike costs less than the blast. A
+    // second bomb on the same cell adds nothing to the first.
+    if (seen.bombCooldown <= 0.0f && EnemyInReach(seen) &&
+        (CanEscapeOwnBomb(seen) || (Cornered(seen) && CanEscapeOwnBomb(seen, true))))
         keys.space = true;
     if (BombOnHeroCell(seen))
         keys.space = false;

@@ -69,7 +69,8 @@ bool Cornered(const PlaySnapshot& seen);
 // Every shelter in a monster's reach: away from them past their reach,
 // still out of the fire.
 HeldKeys RunFromMonsters(const PlaySnapshot& seen, const DangerMap& danger);
-// Whether the hero could lay a bomb where it stands and still get clear.
-bool CanEscapeOwnBomb(const PlaySnapshot& seen);
+// Whether the hero could lay a bomb where it stands and still get clear;
+// pastMonsters lets the way out run through the monsters' reach.
+bool CanEscapeOwnBomb(const PlaySnapshot& seen, bool pastMonsters = false);
 
 } // namespace kollo2

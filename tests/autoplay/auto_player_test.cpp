@@ -162,6 +162,25 @@ TEST(AutoPlayer, CorneredByAMonsterItRunsRatherThanStands)
     EXPECT_EQ(AutoPlayer().Decide(seen).left, true);
 }
 
+TEST(AutoPlayer, CorneredItBombsOnlyWhenItCanRunPastTheMonsterOutOfTheFire)
+{
+    struct Case {
+        const char* what;
+        std::vector<std::string> rows;
+        bool bomb;
+    };
+    const Case cases[] = {
+        {"the lane goes on past the monster", {"#######", "#HM...#", "#######"}, true},
+        {"the whole lane is in the cross", {"#####", "#HM.#", "#####"}, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const PlaySnapshot seen = Scene(c.rows);
+        ASSERT_TRUE(Cornered(seen));
+        EXPECT_EQ(AutoPlayer().Decide(seen).space, c.bomb);
+    }
+}
+
 TEST(AutoPlayer, BombsAFlyerCloseOverheadWhateverTheWalls)
 {
     EXPECT_TRUE(EnemyInReach(Scene({"#####", "#H#.#", "##f##"})));
