@@ -66,9 +66,10 @@ std::vector<SeenMover> MonsterGuarding(const PlaySnapshot& seen, GridCell cell)
     return nearest == seen.monsters.end() ? std::vector<SeenMover>{} : std::vector<SeenMover>{*nearest};
 }
 
-// The crates and monsters between the hero and the nearest container: walk
-// up to the first crate and lay a bomb beside it, or wait when a coming
-// blast opens it; where a monster's reach closes the way, bomb that monster.
+// The crates and monsters between the hero and the nearest container, the
+// first one on the way dealt with: walk up to a crate and lay a bomb beside
+// it, or wait when a coming blast opens it; where a monster's reach closes
+// the way, bomb that monster.
 HeldKeys BreakThrough(const PlaySnapshot& seen, const DangerMap& danger, const RouteMap& routes,
                       std::optional<GridCell>& goal)
 {
@@ -80,18 +81,20 @@ HeldKeys BreakThrough(const PlaySnapshot& seen, const DangerMap& danger, const R
     if (!goal)
         return {};
     std::vector<GridCell> path = through.PathTo(goal->row, goal->column);
-    size_t crate = 1;
-    while (crate < path.size() && seen.Free(path[crate].row, path[crate].column) &&
-           !danger.guarded[path[crate].row][path[crate].column])
-        ++crate;
-    if (crate == path.size())
+    size_t stop = 1;
+    while (stop < path.size() && seen.Free(path[stop].row, path[stop].column) &&
+           !danger.guarded[path[stop].row][path[stop].column])
+        ++stop;
+    if (stop == path.size())
         return {}; // the way is open: the goal waits for its fire to pass
-    const GridCell obstacle = path[crate];
-    if (danger.guarded[obstacle.row][obstacle.column])
+    const GridCell obstacle = path[stop];
+    // A crate goes first, even in a monster's reach: its blast may take the
+    // monster along, and a monster shut in behind it can only be reached so.
+    if (seen.Free(obstacle.row, obstacle.column))
         return HuntMonsters(seen, danger, routes, MonsterGuarding(seen, obstacle));
     if (danger.opened[obstacle.row][obstacle.column])
         return {}; // a coming blast opens it: wait for it
-    path.resize(crate); // up to the cell beside the crate
+    path.resize(stop); // up to the cell beside the crate
     const GridCell spot = path.back();
     if (!SafeToStay(seen, danger, spot.row, spot.column))
         return {}; // fire is still due there: wait for it

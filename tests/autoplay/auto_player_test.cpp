@@ -116,6 +116,18 @@ TEST(AutoPlayer, BombsTheMonsterThatGuardsTheLastContainer)
     EXPECT_TRUE(AutoPlayer().Decide(atTheSpot).space);
 }
 
+TEST(AutoPlayer, BombsTheCrateThatShutsAGuardedContainerIn)
+{
+    // The monster beside the container cannot be reached past the crate,
+    // and its reach covers the crate: the crate is bombed all the same,
+    // from outside that reach, with the side lane to hide in.
+    const PlaySnapshot seen = Scene({"#######", "#H..xF#", "#.###M#", "#######"});
+    EXPECT_EQ(AutoPlayer().Decide(seen), Right);
+    PlaySnapshot beside = seen;
+    beside.heroCol = 3;
+    EXPECT_TRUE(AutoPlayer().Decide(beside).space);
+}
+
 struct ReachCase {
     const char* what;
     std::vector<std::string> rows;
