@@ -256,28 +256,28 @@ void GlDevice::SetMaterial(const Material& material)
 
 void GlDevice::SetLight(int index, const Light& light)
 {
-    auto found = state_.lights.find(index);
-    if (index < 0 || (found != state_.lights.end() && found->second == light))
+    const LightSlot* current = state_.FindLight(index);
+    if (index < 0 || (current && current->set && current->light == light))
         return;
     Changing(DirtyLights);
-    state_.lights[index] = light;
+    LightSlot& slot = state_.LightAt(index);
+    slot.light = light;
+    slot.set = true;
 }
 
 void GlDevice::LightEnable(int index, bool enable)
 {
-    auto found = state_.lightEnabled.find(index);
-    bool current = found != state_.lightEnabled.end() && found->second;
-    if (index < 0 || current == enable)
+    if (index < 0 || state_.LightEnabled(index) == enable)
         return;
     Changing(DirtyLights);
-    state_.lightEnabled[index] = enable;
+    LightSlot& slot = state_.LightAt(index);
+    slot.enabled = enable;
     // Enabling a slot that was never set gives a white light shining along +z.
-    if (enable && !state_.lights.count(index)) {
-        Light light;
-        light.type = LightType::Directional;
-        light.diffuse = {1.0f, 1.0f, 1.0f, 0.0f};
-        light.direction = {0.0f, 0.0f, 1.0f};
-        state_.lights[index] = light;
+    if (enable && !slot.set) {
+        slot.light.type = LightType::Directional;
+        slot.light.diffuse = {1.0f, 1.0f, 1.0f, 0.0f};
+        slot.light.direction = {0.0f, 0.0f, 1.0f};
+        slot.set = true;
     }
 }
 

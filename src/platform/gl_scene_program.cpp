@@ -87,10 +87,10 @@ void GlSceneProgram::SetTransforms(const DeviceState& state)
 void GlSceneProgram::SetLights(const DeviceState& state)
 {
     int count = 0;
-    for (const auto& [index, light] : state.lights) {
-        auto enabled = state.lightEnabled.find(index);
-        if (enabled == state.lightEnabled.end() || !enabled->second)
+    for (const LightSlot& slot : state.lights) {
+        if (!slot.set || !slot.enabled)
             continue;
+        const Light& light = slot.light;
         if (count == MaxActiveLights)
             break;
         const LightUniforms& u = lights_[count++];

@@ -1,17 +1,30 @@
 #include "platform/recording_device.h"
 
+#include <charconv>
 #include <cstring>
+#include <iterator>
 
 namespace kollo2 {
 
 namespace {
+void AppendNumber(std::string& text, long n)
+{
+    char digits[24];
+    const char* end = std::to_chars(std::begin(digits), std::end(digits), n).ptr;
+    text += ' ';
+    text.append(digits, static_cast<size_t>(end - digits));
+}
+
+// Built with one allocation: a frame of play makes hundreds of these.
 std::string Describe(const char* name, long a, long b = -1)
 {
-    std::string s = name;
-    s += ' ' + std::to_string(a);
+    std::string text;
+    text.reserve(48);
+    text += name;
+    AppendNumber(text, a);
     if (b >= 0)
-        s += ' ' + std::to_string(b);
-    return s;
+        AppendNumber(text, b);
+    return text;
 }
 } // namespace
 
@@ -84,13 +97,18 @@ void RecordingDevice::SetMaterial(const Material& material)
 void RecordingDevice::SetLight(int index, const Light& light)
 {
     calls.push_back(Describe("SetLight", index));
-    state.lights[index] = light;
+    if (index < 0)
+        return;
+    LightSlot& slot = state.LightAt(index);
+    slot.light = light;
+    slot.set = true;
 }
 
 void RecordingDevice::LightEnable(int index, bool enable)
 {
     calls.push_back(Describe("LightEnable", index, enable ? 1 : 0));
-    state.lightEnabled[index] = enable;
+    if (index >= 0)
+        state.LightAt(index).enabled = enable;
 }
 
 void RecordingDevice::SetTexture(int stage, const Texture* texture)

@@ -111,7 +111,7 @@ TEST(LoadLights, ReplacesTheSceneLightsAndSetsTheAmbientColour)
                                                       "SetLight 0", "LightEnable 0 1", "SetLight 1",
                                                       "LightEnable 1 1", device.calls.back()}));
     ASSERT_EQ(lights.Count(), 2u);
-    EXPECT_EQ(device.state.lights[1].range, 350.0f);
+    EXPECT_EQ(device.state.lights[1].light.range, 350.0f);
     EXPECT_EQ(device.state.Get(RenderState::Ambient), 0xff202020u);
     EXPECT_EQ(device.calls.back().rfind("SetRenderState", 0), 0u);
 }

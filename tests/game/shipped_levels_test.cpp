@@ -92,8 +92,9 @@ TEST_P(ShippedLevel, PlaysAMinuteWithTheHeroStandingStill)
     const bool walkerCanReachHero = std::any_of(play.Monsters.begin(), play.Monsters.end(), [&](const auto& monster) {
         return !dynamic_cast<const CorridorMonster*>(monster.get()) && reachable[monster->row][monster->col];
     });
-    if (level >= 21)
+    if (level >= 21) {
         ASSERT_TRUE(walkerCanReachHero) << "no walker has an open way to the start";
+    }
     bool hurt = false;
     for (int frame = 0; frame < 60 * 60 && run.game.GameMode == ModePlay; ++frame) {
         run.Frame();
@@ -103,6 +104,7 @@ TEST_P(ShippedLevel, PlaysAMinuteWithTheHeroStandingStill)
         }
         hurt = hurt || play.Hero->health < 100;
     }
-    if (walkerCanReachHero)
+    if (walkerCanReachHero) {
         EXPECT_TRUE(hurt) << "a walker had an open way to the hero and never hurt it";
+    }
 }

@@ -26,7 +26,7 @@ TEST(SceneLights, AddLightSetsAndEnablesItsSlot)
     lights.AddLight(device, StaticLight(1));
     lights.AddLight(device, StaticLight(2));
     EXPECT_EQ(device.calls, (std::vector<std::string>{"SetLight 0", "LightEnable 0 1", "SetLight 1", "LightEnable 1 1"}));
-    EXPECT_EQ(device.state.lights[1].position.x, 2.0f);
+    EXPECT_EQ(device.state.lights[1].light.position.x, 2.0f);
 }
 
 TEST(SceneLights, RemovingTheSecondOfThreeDisablesSlot2AndMovesTheThird)
@@ -39,8 +39,8 @@ TEST(SceneLights, RemovingTheSecondOfThreeDisablesSlot2AndMovesTheThird)
     lights[1].alive = false;
     lights.UpdateLights(device, 0.01f);
     ASSERT_EQ(lights.Count(), 2u);
-    EXPECT_EQ(device.state.lightEnabled[2], false);
-    EXPECT_EQ(device.state.lights[1].position.x, 3.0f);
+    EXPECT_EQ(device.state.LightEnabled(2), false);
+    EXPECT_EQ(device.state.lights[1].light.position.x, 3.0f);
     EXPECT_EQ(CountCalls(device, "LightEnable 2 0"), 1);
 }
 
@@ -58,8 +58,8 @@ TEST(SceneLights, ThreeFlashesOverFourStaticLightsDropTheFirstFlash)
     ASSERT_EQ(lights.Count(), 6u);
     EXPECT_EQ(lights[4].record.position.x, 20.0f);
     EXPECT_EQ(lights[5].record.position.x, 30.0f);
-    EXPECT_FALSE(device.state.lightEnabled[6]);
-    EXPECT_EQ(device.state.lights[5].position.x, 30.0f);
+    EXPECT_FALSE(device.state.LightEnabled(6));
+    EXPECT_EQ(device.state.lights[5].light.position.x, 30.0f);
 }
 
 TEST(SceneLights, FlashShrinksLinearlyAndDisappearsAfterOneAndAHalfSeconds)
@@ -73,11 +73,11 @@ TEST(SceneLights, FlashShrinksLinearlyAndDisappearsAfterOneAndAHalfSeconds)
     for (int i = 0; i < 3; ++i)
         lights.UpdateLights(device, 0.25f);
     EXPECT_FLOAT_EQ(lights[0].record.range, 150.0f);
-    EXPECT_FLOAT_EQ(device.state.lights[0].range, 150.0f); // re-sent because it changed
+    EXPECT_FLOAT_EQ(device.state.lights[0].light.range, 150.0f); // re-sent because it changed
     for (int i = 0; i < 3; ++i)
         lights.UpdateLights(device, 0.25f);
     EXPECT_EQ(lights.Count(), 0u);
-    EXPECT_FALSE(device.state.lightEnabled[0]);
+    EXPECT_FALSE(device.state.LightEnabled(0));
 }
 
 TEST(SceneLights, RemoveAllDisablesEverySlotInUse)

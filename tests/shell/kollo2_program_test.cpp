@@ -170,17 +170,21 @@ double ChangedShareOfPlayArea(const Image& before, const Image& after)
 }
 
 // A click at a point of the menus' 1000 by 750 virtual units: the pointer
-// into the top left corner, where the menu holds it at (10, 10), then on by
-// the rest (the pointer moves a unit for each unit of motion), the click on
-// the game's window. The game adds up a frame's motion before it holds the
-// pointer to the screen: a pause at the corner keeps the way on out of the
-// frame that meets the corner, which would cancel part of it.
+// into the menu's corner nearest the point, where the menu holds it (10 or
+// 990 across, 10 or 740 down), then on by the rest (the pointer moves a unit
+// for each unit of motion), the click on the game's window. The test
+// display's pointer can come to rest a few percent short of a long way, so
+// the way is kept short from the nearest corner. The game adds up a frame's
+// motion before it holds the pointer to the screen: a pause at the corner
+// keeps the way on out of the frame that meets the corner, which would
+// cancel part of it.
 void ClickMenuPoint(Display* display, Window window, int x, int y)
 {
+    const int cornerX = x < 500 ? 10 : 990, cornerY = y < 375 ? 10 : 740;
     PointAtWindow(display, window);
-    MoveMouseBy(display, -1200, -1000);
+    MoveMouseBy(display, cornerX == 10 ? -1200 : 1200, cornerY == 10 ? -1000 : 1000);
     std::this_thread::sleep_for(std::chrono::milliseconds(600));
-    MoveMouseBy(display, x - 10, y - 10);
+    MoveMouseBy(display, x - cornerX, y - cornerY);
     std::this_thread::sleep_for(std::chrono::milliseconds(300));
     PointAtWindow(display, window); // the cursor, not the game's pointer: the click lands on the window
     ClickMouse(display);
@@ -348,17 +352,12 @@ TEST_F(Kollo2Program, TheExitButtonAndItsConfirmationEndTheGameWithStatusZero)
     MainMenuOnTheWholeDisplay();
     // Exit (350, 510, 300 by 45), then ok on its confirmation (250, 500, 216
     // by 30); again if the menu was not yet taking the mouse. On the
-    // confirmation the exit button's point holds nothing. The test display's
-    // pointer can come to rest some units short of where it was sent, more
-    // than the ok button's half height: later tries aim a little further on.
-    const int okNudges[] = {0, 16, 8, -8};
+    // confirmation the exit button's point holds nothing.
     int status = 0;
     pid_t ended = 0;
-    for (int nudge : okNudges) {
-        if (ended != 0)
-            break;
+    for (int attempt = 0; attempt < 4 && ended == 0; ++attempt) {
         ClickMenuPoint(display, window, 500, 532);
-        ClickMenuPoint(display, window, 358 + nudge, 515 + nudge);
+        ClickMenuPoint(display, window, 358, 515);
         for (int look = 0; look < 20 && ended == 0; ++look) {
             std::this_thread::sleep_for(std::chrono::milliseconds(250));
             ended = waitpid(game.pid, &status, WNOHANG);
