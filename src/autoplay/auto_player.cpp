@@ -90,11 +90,16 @@ HeldKeys BreakThrough(const PlaySnapshot& seen, const DangerMap& danger, const R
     const GridCell obstacle = path[stop];
     // A crate goes first, even in a monster's reach: its blast may take the
     // monster along, and a monster shut in behind it can only be reached so.
-    if (seen.Free(obstacle.row, obstacle.column))
-        return HuntMonsters(seen, danger, routes, MonsterGuarding(seen, obstacle));
-    if (danger.opened[obstacle.row][obstacle.column])
+    if (seen.Free(obstacle.row, obstacle.column)) {
+        const HeldKeys hunt = HuntMonsters(seen, danger, routes, MonsterGuarding(seen, obstacle));
+        if (hunt != HeldKeys{} || EnemyInReach(seen))
+            return hunt;
+        // No cell reaches it: it is shut in behind blocks. A bomb at the
+        // edge of its reach breaks them open, so it comes out to be bombed.
+    } else if (danger.opened[obstacle.row][obstacle.column]) {
         return {}; // a coming blast opens it: wait for it
-    path.resize(stop); // up to the cell beside the crate
+    }
+    path.resize(stop); // up to the cell before the obstacle
     const GridCell spot = path.back();
     if (!SafeToStay(seen, danger, spot.row, spot.column))
         return {}; // fire is still due there: wait for it

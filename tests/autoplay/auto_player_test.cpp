@@ -128,6 +128,17 @@ TEST(AutoPlayer, BombsTheCrateThatShutsAGuardedContainerIn)
     EXPECT_TRUE(AutoPlayer().Decide(beside).space);
 }
 
+TEST(AutoPlayer, BombsItsWayTowardAGuardShutInWhereNoCrossReachesIt)
+{
+    // The monster guarding the container stands shut in where no cross
+    // reaches it: the hero does not stand idle but bombs at the edge of its reach.
+    const PlaySnapshot seen = Scene({"#######", "#H..F##", "#.###M#", "#######"});
+    EXPECT_EQ(AutoPlayer().Decide(seen), Right);
+    PlaySnapshot edge = seen;
+    edge.heroCol = 3;
+    EXPECT_TRUE(AutoPlayer().Decide(edge).space);
+}
+
 struct ReachCase {
     const char* what;
     std::vector<std::string> rows;
