@@ -47,23 +47,59 @@ float RoomFromMonsters(const PlaySnapshot& seen, int row, int col)
     return nearest;
 }
 
-// The crates between the hero and the nearest container: walk up to the
-// first one, lay a bomb beside it, or wait when a coming blast opens it.
-HeldKeys BreakThrough(const PlaySnapshot& seen, const DangerMap& danger, std::optional<GridCell>& goal)
+// Whether one of the monsters stands on one of the cells.
+bool MonsterOn(const std::vector<SeenMover>& monsters, const std::vector<GridCell>& cells)
+{
+    for (const SeenMover& monster : monsters)
+        if (std::find(cells.begin(), cells.end(), CellOf({monster.x, 0.0f, monster.z})) != cells.end())
+            return true;
+    return false;
+}
+
+// The monster nearest to the cell: the one whose reach closes it.
+std::vector<SeenMover> MonsterGuarding(const PlaySnapshot& seen, GridCell cell)
+{
+    const Vector3 centre = CellCentre(cell.row, cell.column);
+    const auto distance = [&](const SeenMover& monster) { return std::hypot(monster.x - centre.x, monster.z - centre.z); };
+    const auto nearest = std::min_element(seen.monsters.begin(), seen.monsters.end(),
+                                          [&](const SeenMover& a, const SeenMover& b) { return distance(a) < distance(b); });
+    return nearest == seen.monsters.end() ? std::vector<SeenMover>{} : std::vector<SeenMover>{*nearest};
+}
+
+// The crates and monsters between the hero and the nearest container, the
+// first one on the way dealt with: walk up to a crate and lay a bomb beside
+// it, or wait when a coming blast opens it; where a monster's reach closes
+// the way, bomb that monster.
+HeldKeys BreakThrough(const PlaySnapshot& seen, const DangerMap& danger, const RouteMap& routes,
+                      std::optional<GridCell>& goal)
 {
     RouteRules rules;
     rules.throughCrates = true;
+    rules.throughMonsters = true;
     const RouteMap through = PlanRoutes(seen, danger, rules);
     goal = NearestContainer(seen, through, goal);
     if (!goal)
         return {};
     std::vector<GridCell> path = through.PathTo(goal->row, goal->column);
-    size_t crate = 1;
-    while (crate < path.size() && seen.Free(path[crate].row, path[crate].column))
-        ++crate;
-    if (crate == path.size() || danger.opened[path[crate].row][path[crate].column])
-        return {}; // the way is open, or soon will be: wait for it
-    path.resize(crate); // up to the cell beside the crate
+    size_t stop = 1;
+    while (stop < path.size() && seen.Free(path[stop].row, path[stop].column) &&
+           !danger.guarded[path[stop].row][path[stop].column])
+        ++stop;
+    if (stop == path.size())
+        return {}; // the way is open: the goal waits for its fire to pass
+    const GridCell obstacle = path[stop];
+    // A crate goes first, even in a monster's reach: its blast may take the
+    // monster along, and a monster shut in behind it can only be reached so.
+    if (seen.Free(obstacle.row, obstacle.column)) {
+        const HeldKeys hunt = HuntMonsters(seen, danger, routes, MonsterGuarding(seen, obstacle));
+        if (hunt != HeldKeys{} || EnemyInReach(seen))
+            return hunt;
+        // No cell reaches it: it is shut in behind blocks. A bomb at the
+        // edge of its reach breaks them open, so it comes out to be bombed.
+    } else if (danger.opened[obstacle.row][obstacle.column]) {
+        return {}; // a coming blast opens it: wait for it
+    }
+    path.resize(stop); // up to the cell before the obstacle
     const GridCell spot = path.back();
     if (!SafeToStay(seen, danger, spot.row, spot.column))
         return {}; // fire is still due there: wait for it
@@ -117,9 +153,11 @@ std::optional<GridCell> ChooseShelter(const PlaySnapshot& seen, const DangerMap&
     return best;
 }
 
-bool CanEscapeOwnBomb(const PlaySnapshot& seen)
+bool CanEscapeOwnBomb(const PlaySnapshot& seen, bool pastMonsters)
 {
-    const DangerMap danger = MapDanger(seen, SeenBomb{seen.heroRow, seen.heroCol, BombFuse});
+    DangerMap danger = MapDanger(seen, SeenBomb{seen.heroRow, seen.heroCol, BombFuse});
+    if (pastMonsters)
+        danger.guarded = {};
     RouteRules rules;
     rules.margin = EscapeMargin;
     return ChooseShelter(seen, danger, PlanRoutes(seen, danger, rules)).has_value();
@@ -155,15 +193,6 @@ bool Cornered(const PlaySnapshot& seen)
 }
 
 namespace {
-// Whether a monster stands on one of the cells.
-bool MonsterOn(const PlaySnapshot& seen, const std::vector<GridCell>& cells)
-{
-    for (const SeenMover& monster : seen.monsters)
-        if (std::find(cells.begin(), cells.end(), CellOf({monster.x, 0.0f, monster.z})) != cells.end())
-            return true;
-    return false;
-}
-
 // The free cells within that many steps of the hero's along the lanes.
 std::vector<GridCell> CellsWithinSteps(const PlaySnapshot& seen, int steps)
 {
@@ -189,8 +218,8 @@ bool BombOnHeroCell(const PlaySnapshot& seen)
 
 bool EnemyInReach(const PlaySnapshot& seen)
 {
-    if (MonsterOn(seen, BlastCross(seen.grid, seen.heroRow, seen.heroCol, seen.blastRange)) ||
-        MonsterOn(seen, CellsWithinSteps(seen, MonsterBombSteps)))
+    if (MonsterOn(seen.monsters, BlastCross(seen.grid, seen.heroRow, seen.heroCol, seen.blastRange)) ||
+        MonsterOn(seen.monsters, CellsWithinSteps(seen, MonsterBombSteps)))
         return true;
     const Vector3 hero = CellCentre(seen.heroRow, seen.heroCol) + Vector3{seen.offsetX, 0.0f, seen.offsetZ};
     for (const SeenMover& flyer : seen.flyers)
@@ -199,14 +228,15 @@ bool EnemyInReach(const PlaySnapshot& seen)
     return false;
 }
 
-HeldKeys HuntMonsters(const PlaySnapshot& seen, const DangerMap& danger, const RouteMap& routes)
+HeldKeys HuntMonsters(const PlaySnapshot& seen, const DangerMap& danger, const RouteMap& routes,
+                      const std::vector<SeenMover>& targets)
 {
     std::optional<GridCell> best;
     for (int row = 0; row < GridSize; ++row)
         for (int col = 0; col < GridSize; ++col)
             if (routes.Reached(row, col) && SafeToStay(seen, danger, row, col) &&
                 (!best || routes.Cost(row, col) < routes.Cost(best->row, best->column)) &&
-                MonsterOn(seen, BlastCross(seen.grid, row, col, seen.blastRange)))
+                MonsterOn(targets, BlastCross(seen.grid, row, col, seen.blastRange)))
                 best = GridCell{row, col};
     return best ? SteerAlong(seen, routes.PathTo(best->row, best->column)) : HeldKeys{};
 }
@@ -216,9 +246,11 @@ HeldKeys AutoPlayer::Decide(const PlaySnapshot& seen)
     if (!seen.heroInControl)
         return {};
     HeldKeys keys = Move(seen);
-    // Cornered by a monster, a bomb at least takes it along. A second bomb on
-    // the same cell adds nothing to the first.
-    if (seen.bombCooldown <= 0.0f && EnemyInReach(seen) && (CanEscapeOwnBomb(seen) || Cornered(seen)))
+    // Cornered by a monster, a bomb takes it along when the hero can still
+    // run past it out of the fire: a strike costs less than the blast. A
+    // second bomb on the same cell adds nothing to the first.
+    if (seen.bombCooldown <= 0.0f && EnemyInReach(seen) &&
+        (CanEscapeOwnBomb(seen) || (Cornered(seen) && CanEscapeOwnBomb(seen, true))))
         keys.space = true;
     if (BombOnHeroCell(seen))
         keys.space = false;
@@ -240,9 +272,9 @@ HeldKeys AutoPlayer::Move(const PlaySnapshot& seen)
     };
     if (danger.Threatened(seen.heroRow, seen.heroCol) || danger.guarded[seen.heroRow][seen.heroCol])
         return takeShelter();
-    HeldKeys keys = BreakThrough(seen, danger, goal_);
+    HeldKeys keys = BreakThrough(seen, danger, routes, goal_);
     if (!goal_)
-        keys = HuntMonsters(seen, danger, routes);
+        keys = HuntMonsters(seen, danger, routes, seen.monsters);
     // Nothing to do but wait: not on a trap.
     if (keys == HeldKeys{} && !SafeToStay(seen, danger, seen.heroRow, seen.heroCol))
         return takeShelter();

@@ -59,15 +59,18 @@ std::optional<GridCell> ChooseShelter(const PlaySnapshot& seen, const DangerMap&
 // A monster on the cross a bomb laid here would make or a few steps along
 // the lanes, or a flyer close enough for its burst.
 bool EnemyInReach(const PlaySnapshot& seen);
-// Nothing left to fetch but behind monsters: to a cell out of their reach
-// with one of them on its cross, to bomb it there.
-HeldKeys HuntMonsters(const PlaySnapshot& seen, const DangerMap& danger, const RouteMap& routes);
+// To the nearest cell out of the monsters' reach with one of the targets on
+// its cross, to bomb it there: the monsters that close the way to the
+// containers, or any when nothing else is left to do.
+HeldKeys HuntMonsters(const PlaySnapshot& seen, const DangerMap& danger, const RouteMap& routes,
+                      const std::vector<SeenMover>& targets);
 // A monster on the hero's cell or beside it and nowhere left to run.
 bool Cornered(const PlaySnapshot& seen);
 // Every shelter in a monster's reach: away from them past their reach,
 // still out of the fire.
 HeldKeys RunFromMonsters(const PlaySnapshot& seen, const DangerMap& danger);
-// Whether the hero could lay a bomb where it stands and still get clear.
-bool CanEscapeOwnBomb(const PlaySnapshot& seen);
+// Whether the hero could lay a bomb where it stands and still get clear;
+// pastMonsters lets the way out run through the monsters' reach.
+bool CanEscapeOwnBomb(const PlaySnapshot& seen, bool pastMonsters = false);
 
 } // namespace kollo2

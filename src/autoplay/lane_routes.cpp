@@ -42,7 +42,7 @@ RouteMap PlanRoutes(const PlaySnapshot& seen, const DangerMap& danger, const Rou
     RouteMap map;
     for (auto& row : map.cost_)
         row.fill(RouteMap::Unreached);
-    CellFlags<bool> pastCrate{}; // beyond a crate the clock of the plan means nothing
+    CellFlags<bool> pastObstacle{}; // beyond a crate or a monster the clock of the plan means nothing
     const GridCell start{seen.heroRow, seen.heroCol};
     if (!InsideGrid(start.row, start.column))
         return map;
@@ -66,7 +66,6 @@ RouteMap PlanRoutes(const PlaySnapshot& seen, const DangerMap& danger, const Rou
             const int row = cell.row + step[0], col = cell.column + step[1];
             if (!InsideGrid(row, col) || settled[row][col])
                 continue;
-            const bool crate = rules.throughCrates && seen.breakable[row][col];
             // When the hero crosses into the next cell. From its own cell the
             // moment depends on where on it the hero stands; the window covers
             // that and the middle alike, so the plan does not flip as it moves.
@@ -85,13 +84,14 @@ RouteMap PlanRoutes(const PlaySnapshot& seen, const DangerMap& danger, const Rou
             }
             const float halfNext = seen.CellTime(row, col) / 2.0f;
             const float arrive = leave + halfNext;
-            if (danger.guarded[row][col])
+            const bool clear = seen.Free(row, col) ||
+                              (danger.opened[row][col] && leaveEarly > danger.At(row, col) + rules.margin);
+            const bool crate = !clear && rules.throughCrates && seen.breakable[row][col];
+            const bool guarded = danger.guarded[row][col];
+            if ((!clear && !crate) || (guarded && !rules.throughMonsters))
                 continue;
-            const bool passable = seen.Free(row, col) ||
-                                  (danger.opened[row][col] && leaveEarly > danger.At(row, col) + rules.margin);
-            if (!passable && !crate)
-                continue;
-            const bool beyond = pastCrate[cell.row][cell.column] || !passable;
+            const bool passable = clear && !guarded;
+            const bool beyond = pastObstacle[cell.row][cell.column] || !passable;
             if (!beyond && (!ClearOfFire(danger.At(row, col), leaveEarly, arrive + halfNext, rules.margin) ||
                             seen.traps[row][col].BitesBetween(leaveEarly - rules.margin,
                                                               arrive + halfNext + rules.margin)))
@@ -100,12 +100,12 @@ RouteMap PlanRoutes(const PlaySnapshot& seen, const DangerMap& danger, const Rou
             // happens to be on it, so the choice holds from frame to frame.
             const float cost = map.cost_[cell.row][cell.column] + halfHere + halfNext +
                                (seen.traps[row][col].Armed() ? rules.trapPrice : 0.0f) +
-                               (passable ? 0.0f : rules.cratePrice);
+                               (crate ? rules.cratePrice : 0.0f) + (guarded ? rules.monsterPrice : 0.0f);
             if (cost < map.cost_[row][col]) {
                 map.cost_[row][col] = cost;
                 map.arrival_[row][col] = arrive;
                 map.from_[row][col] = cell;
-                pastCrate[row][col] = beyond;
+                pastObstacle[row][col] = beyond;
                 open.push({cost, {row, col}});
             }
         }

@@ -2,7 +2,7 @@
 // Routes along the lanes from where the hero stands: a search by time over
 // the free cells that never lets the hero be on a cell when its fire comes
 // or while its trap bites, and never into the reach of a monster.
-// For the way through crates it may also plan across them at a price.
+// For the way through crates and monsters it may also plan across them at a price.
 #include <vector>
 
 #include "autoplay/danger_map.h"
@@ -13,6 +13,8 @@ namespace kollo2 {
 struct RouteRules {
     bool throughCrates = false; // plan across crates as if they were blown open
     float cratePrice = 3.0f;    // seconds a crate costs: the bomb, the run away, the burst
+    bool throughMonsters = false; // plan across a monster's reach as if it were bombed away
+    float monsterPrice = 4.0f;    // seconds that costs: the way to a bombing spot, the bomb, the burst
     float trapPrice = 0.5f;     // a spike or grate cell is crossed, between bites, when it saves this much
     float margin = 0.15f;       // seconds kept between the hero and any fire
 };

@@ -87,7 +87,7 @@ TEST(AutoPlayer, KeepsOutOfAMonstersReachAndBombsItOnItsLane)
     const DangerMap danger = MapDanger(seen);
     PlaySnapshot atTheSpot = seen;
     atTheSpot.heroCol = 4;
-    EXPECT_EQ(HuntMonsters(atTheSpot, danger, PlanRoutes(atTheSpot, danger)), Nothing);
+    EXPECT_EQ(HuntMonsters(atTheSpot, danger, PlanRoutes(atTheSpot, danger), atTheSpot.monsters), Nothing);
 
     const PlaySnapshot closer = Scene({"##########", "#.H.M...F#", "##.#######", "##..######"});
     EXPECT_TRUE(AutoPlayer().Decide(closer).space);
@@ -99,6 +99,44 @@ TEST(AutoPlayer, KeepsOutOfAMonstersReachAndBombsItOnItsLane)
     EXPECT_FALSE(AutoPlayer().Decide(noCorner).space);
     // Behind a wall the cross cannot reach it.
     EXPECT_FALSE(EnemyInReach(Scene({"#######", "#.H#M.#"})));
+}
+
+TEST(AutoPlayer, BombsTheMonsterThatGuardsTheLastContainer)
+{
+    // The container sits in a dead end with a monster standing beside it:
+    // its reach closes the way. Another monster is nearer to bomb, but
+    // bombing it opens nothing: the hero goes for the guard.
+    const PlaySnapshot seen = Scene({"##########", "#M...H...#", "########.#", "########F#", "########M#"});
+    EXPECT_EQ(AutoPlayer().Decide(seen), Right);
+
+    // Where the cross reaches the guard, and a corner is near to hide in: a bomb.
+    PlaySnapshot atTheSpot = seen;
+    atTheSpot.heroRow = 2;
+    atTheSpot.heroCol = 8;
+    EXPECT_TRUE(AutoPlayer().Decide(atTheSpot).space);
+}
+
+TEST(AutoPlayer, BombsTheCrateThatShutsAGuardedContainerIn)
+{
+    // The monster beside the container cannot be reached past the crate,
+    // and its reach covers the crate: the crate is bombed all the same,
+    // from outside that reach, with the side lane to hide in.
+    const PlaySnapshot seen = Scene({"#######", "#H..xF#", "#.###M#", "#######"});
+    EXPECT_EQ(AutoPlayer().Decide(seen), Right);
+    PlaySnapshot beside = seen;
+    beside.heroCol = 3;
+    EXPECT_TRUE(AutoPlayer().Decide(beside).space);
+}
+
+TEST(AutoPlayer, BombsItsWayTowardAGuardShutInWhereNoCrossReachesIt)
+{
+    // The monster guarding the container stands shut in where no cross
+    // reaches it: the hero does not stand idle but bombs at the edge of its reach.
+    const PlaySnapshot seen = Scene({"#######", "#H..F##", "#.###M#", "#######"});
+    EXPECT_EQ(AutoPlayer().Decide(seen), Right);
+    PlaySnapshot edge = seen;
+    edge.heroCol = 3;
+    EXPECT_TRUE(AutoPlayer().Decide(edge).space);
 }
 
 struct ReachCase {
@@ -145,6 +183,25 @@ TEST(AutoPlayer, CorneredByAMonsterItRunsRatherThanStands)
     seen.monsters.push_back({CellSize * 1.0f, CellSize * 3.0f, 0.0f, -230.0f});
     EXPECT_TRUE(Cornered(seen));
     EXPECT_EQ(AutoPlayer().Decide(seen).left, true);
+}
+
+TEST(AutoPlayer, CorneredItBombsOnlyWhenItCanRunPastTheMonsterOutOfTheFire)
+{
+    struct Case {
+        const char* what;
+        std::vector<std::string> rows;
+        bool bomb;
+    };
+    const Case cases[] = {
+        {"the lane goes on past the monster", {"#######", "#HM...#", "#######"}, true},
+        {"the whole lane is in the cross", {"#####", "#HM.#", "#####"}, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const PlaySnapshot seen = Scene(c.rows);
+        ASSERT_TRUE(Cornered(seen));
+        EXPECT_EQ(AutoPlayer().Decide(seen).space, c.bomb);
+    }
 }
 
 TEST(AutoPlayer, BombsAFlyerCloseOverheadWhateverTheWalls)
