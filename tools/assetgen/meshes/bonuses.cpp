@@ -130,8 +130,11 @@ void BuildBonuses(const BuildContext& context)
         p.Add(RotatedX(MakeTorus(15, 4, 24, 8), kPi / 2), ring);
         p.Write(folder, "superspeed.x");
     }
-    {   // God: a thick orange-gold star under a white halo, about 130 units. The
-        // halo leans forward so it reads from above and, as an icon, from the front.
+    {   // God: an orange-gold star under a white halo, about 165 units tall.
+        // On the help page it spins just right of the fuel container's long
+        // line, level with the star's upper point: up to the halo it keeps
+        // within 20 units of its axis there, so it never touches the words.
+        // The halo leans forward so it reads from above and from the front.
         Prop p;
         int gold = p.AddMaterial("god.jpg", Glossy({255, 175, 30}, 320));
         int halo = p.AddMaterial("god_halo.jpg", Glossy({255, 255, 225}, 325));
@@ -140,10 +143,10 @@ void BuildBonuses(const BuildContext& context)
             float a = kPi / 2 + i * kPi / 5, r = i % 2 ? 24.0f : 55.0f;
             star.emplace_back(std::cos(a) * r, std::sin(a) * r);
         }
-        Mesh m = RotatedX(MakePrism(star, 50), -kPi / 2);
-        p.Add(Translated(WithPlanarUv(m, {1, 0, 0}, {0, -1, 0}, 1 / 110.0f, 1 / 110.0f, 0.5f, 0.5f), {0, -10, 25}),
+        Mesh m = RotatedX(MakePrism(star, 40), -kPi / 2);
+        p.Add(Translated(WithPlanarUv(m, {1, 0, 0}, {0, -1, 0}, 1 / 110.0f, 1 / 110.0f, 0.5f, 0.5f), {0, -10, 20}),
               gold);
-        p.Add(Translated(RotatedX(MakeTorus(34, 7, 24, 6), 0.6f), {0, 64, 0}), halo);
+        p.Add(Translated(RotatedX(MakeTorus(30, 7, 24, 6), 0.6f), {0, 92, 0}), halo);
         p.Write(folder, "god.x");
     }
     {   // Glue: a fat white tube with a blue cap, standing in a puddle of blue
