@@ -24,7 +24,7 @@ std::unique_ptr<GlDevice> GlDevice::Create(GameWindow& window, const PresentPara
 bool GlDevice::Initialise(const PresentParameters& params, std::string& error)
 {
     params_ = params;
-    if (!scene_.Build(error) || !gamma_.Build(error) || !AllocateTargets(error))
+    if (!scene_.Build(state_.renderStates, state_.stage0, error) || !gamma_.Build(error) || !AllocateTargets(error))
         return false;
     batch_ = std::make_unique<GlDrawBatch>();
     glGenSamplers(1, &sampler_);
@@ -101,6 +101,9 @@ void GlDevice::Flush()
 
 void GlDevice::ApplyDirtyState(VertexFormat format)
 {
+    // A program of another variant starts with none of the uniforms set.
+    if ((dirty_ & (DirtyRenderStates | DirtyStage)) && scene_.Select(state_.renderStates, state_.stage0))
+        dirty_ = DirtyAll;
     if (dirty_ & DirtyProgram) {
         backBuffers_[drawing_].Bind();
         scene_.Use();
@@ -113,10 +116,8 @@ void GlDevice::ApplyDirtyState(VertexFormat format)
         ApplyRasterStates(state_.renderStates);
         scene_.SetRenderStates(state_.renderStates);
     }
-    if (dirty_ & DirtyStage) {
+    if (dirty_ & DirtyStage)
         ApplySamplerStates(sampler_, state_.stage0);
-        scene_.SetStage(state_.stage0);
-    }
     if (dirty_ & DirtyTransforms)
         scene_.SetTransforms(state_);
     if (dirty_ & DirtyMaterial)

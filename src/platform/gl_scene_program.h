@@ -1,7 +1,9 @@
 #pragma once
-// The fixed-function scene program and the uniforms that carry device state
-// into it.
+// The fixed-function scene programs, one per variant of the fragment states
+// in use, and the uniforms that carry the rest of the device state into them.
+#include <memory>
 #include <string>
+#include <unordered_map>
 
 #include "platform/gl_fixed_state.h"
 #include "platform/gl_program.h"
@@ -11,8 +13,13 @@ namespace kollo2 {
 
 class GlSceneProgram {
 public:
-    bool Build(std::string& error);
-    void Use() const { glUseProgram(program_.Name()); }
+    // Builds the program for the device's initial states.
+    bool Build(const RenderStateArray& states, const StageStateArray& stage, std::string& error);
+    // Makes the variant for these states current, building it the first time.
+    // True when the current program changed: its uniforms are then unset, and
+    // the caller sets them all again after Use().
+    bool Select(const RenderStateArray& states, const StageStateArray& stage);
+    void Use() const { glUseProgram(current_->program.Name()); }
 
     void SetTargetSize(int width, int height);
     void SetVertexKind(ShaderVertexKind kind);
@@ -22,23 +29,26 @@ public:
     void SetLights(const DeviceState& state);
     void SetMaterial(const Material& material);
     void SetRenderStates(const RenderStateArray& states);
-    void SetStage(const StageStateArray& stage);
 
 private:
     struct LightUniforms {
         GLint type, diffuse, ambient, position, direction, attenuation, spot;
     };
+    struct Variant {
+        GlProgram program;
+        GLint vertexKind = -1, worldView = -1, projection = -1, normalMatrix = -1;
+        GLint screenToNdc = -1, pixelCentreShift = -1;
+        GLint lighting = -1, normalizeNormals = -1, globalAmbient = -1;
+        GLint materialDiffuse = -1, materialAmbient = -1, materialEmissive = -1;
+        GLint lightCount = -1;
+        LightUniforms lights[MaxActiveLights] = {};
+        GLint fog = -1, fogStartEnd = -1, fogColor = -1, alphaRef = -1;
+    };
 
-    GlProgram program_;
-    GLint vertexKind_ = -1, worldView_ = -1, projection_ = -1, normalMatrix_ = -1;
-    GLint screenToNdc_ = -1, pixelCentreShift_ = -1;
-    GLint lighting_ = -1, normalizeNormals_ = -1, globalAmbient_ = -1;
-    GLint materialDiffuse_ = -1, materialAmbient_ = -1, materialEmissive_ = -1;
-    GLint lightCount_ = -1;
-    LightUniforms lights_[MaxActiveLights] = {};
-    GLint fog_ = -1, fogStartEnd_ = -1, fogColor_ = -1;
-    GLint colorStage_ = -1, alphaStage_ = -1, flatShading_ = -1;
-    GLint alphaTest_ = -1, alphaFunc_ = -1, alphaRef_ = -1;
+    static std::unique_ptr<Variant> BuildVariant(const SceneVariant& variant, std::string& error);
+
+    std::unordered_map<uint64_t, std::unique_ptr<Variant>> variants_;
+    const Variant* current_ = nullptr;
 };
 
 } // namespace kollo2

@@ -2,6 +2,43 @@
 
 namespace kollo2 {
 
+namespace {
+bool On(const RenderStateArray& states, RenderState s) { return states[static_cast<size_t>(s)] != 0; }
+uint32_t Value(const RenderStateArray& states, RenderState s) { return states[static_cast<size_t>(s)]; }
+int Stage(const StageStateArray& stage, TextureStageState s) { return static_cast<int>(stage[static_cast<size_t>(s)]); }
+} // namespace
+
+bool VertexFogOn(const RenderStateArray& states)
+{
+    return On(states, RenderState::FogEnable)
+           && Value(states, RenderState::FogTableMode) == static_cast<uint32_t>(FogMode::None)
+           && Value(states, RenderState::FogVertexMode) == static_cast<uint32_t>(FogMode::Linear);
+}
+
+SceneVariant SceneVariantOf(const RenderStateArray& states, const StageStateArray& stage)
+{
+    SceneVariant v;
+    v.colorOp = Stage(stage, TextureStageState::ColorOp);
+    v.colorArg1 = Stage(stage, TextureStageState::ColorArg1);
+    v.colorArg2 = Stage(stage, TextureStageState::ColorArg2);
+    v.alphaOp = Stage(stage, TextureStageState::AlphaOp);
+    v.alphaArg1 = Stage(stage, TextureStageState::AlphaArg1);
+    v.alphaArg2 = Stage(stage, TextureStageState::AlphaArg2);
+    v.alphaFunc = On(states, RenderState::AlphaTestEnable) ? static_cast<int>(Value(states, RenderState::AlphaFunc)) : 0;
+    v.fog = VertexFogOn(states);
+    v.flatShading = Value(states, RenderState::ShadeMode) == static_cast<uint32_t>(ShadeMode::Flat);
+    return v;
+}
+
+uint64_t SceneVariantKey(const SceneVariant& v)
+{
+    // Operations, arguments and compare functions are all below 256.
+    uint64_t key = 0;
+    for (int field : {v.colorOp, v.colorArg1, v.colorArg2, v.alphaOp, v.alphaArg1, v.alphaArg2, v.alphaFunc})
+        key = key << 8 | (static_cast<uint64_t>(field) & 0xff);
+    return key << 2 | (v.fog ? 2u : 0u) | (v.flatShading ? 1u : 0u);
+}
+
 const char* const SceneVertexShader = R"GLSL(
 #version 330 core
 layout(location = 0) in vec4 aPosition;  // screen: x, y, z, rhw; otherwise x, y, z, 1
@@ -121,8 +158,8 @@ void main()
 }
 )GLSL";
 
-const char* const SceneFragmentShader = R"GLSL(
-#version 330 core
+namespace {
+const char* const SceneFragmentBody = R"GLSL(
 const int OP_DISABLE = 1;
 const int OP_SELECT1 = 2;
 const int OP_SELECT2 = 3;
@@ -132,11 +169,6 @@ const int OP_MODULATE4X = 6;
 const int ARG_TEXTURE = 2;
 
 uniform sampler2D uTexture;     // opaque white when nothing is bound
-uniform ivec3 uColorStage;      // operation, argument 1, argument 2
-uniform ivec3 uAlphaStage;
-uniform bool uFlatShading;
-uniform bool uAlphaTest;
-uniform int uAlphaFunc;
 uniform int uAlphaRef;
 uniform vec3 uFogColor;
 
@@ -178,19 +210,46 @@ bool Compare(int func, int value, int reference)
 
 void main()
 {
-    vec4 diffuse = uFlatShading ? vFlatColor : vColor;
-    vec4 texel = texture(uTexture, vTexCoord);
+    vec4 diffuse = FLAT_SHADING ? vFlatColor : vColor;
+    vec4 texel = USES_TEXTURE ? texture(uTexture, vTexCoord) : vec4(1.0);
     vec4 result = diffuse;
-    if (uColorStage.x != OP_DISABLE) {
-        result.rgb = Combine(uColorStage, texel, diffuse).rgb;
-        if (uAlphaStage.x != OP_DISABLE)
-            result.a = Combine(uAlphaStage, texel, diffuse).a;
+    if (COLOR_STAGE.x != OP_DISABLE) {
+        result.rgb = Combine(COLOR_STAGE, texel, diffuse).rgb;
+        if (ALPHA_STAGE.x != OP_DISABLE)
+            result.a = Combine(ALPHA_STAGE, texel, diffuse).a;
     }
-    if (uAlphaTest && !Compare(uAlphaFunc, int(floor(result.a * 255.0 + 0.5)), uAlphaRef))
+    if (ALPHA_FUNC != 0 && !Compare(ALPHA_FUNC, int(floor(result.a * 255.0 + 0.5)), uAlphaRef))
         discard;
-    result.rgb = mix(uFogColor, result.rgb, vFog);
+    if (FOG)
+        result.rgb = mix(uFogColor, result.rgb, vFog);
     fragColor = result;
 }
 )GLSL";
+
+} // namespace
+
+std::string SceneFragmentShader(const SceneVariant& v)
+{
+    auto stage = [](int op, int arg1, int arg2) {
+        return "ivec3(" + std::to_string(op) + ", " + std::to_string(arg1) + ", " + std::to_string(arg2) + ")";
+    };
+    constexpr int Disable = static_cast<int>(TextureOp::Disable), Select1 = static_cast<int>(TextureOp::SelectArg1),
+                  Select2 = static_cast<int>(TextureOp::SelectArg2), TextureArgument = static_cast<int>(TextureArg::Texture);
+    // The texture is read only when an argument in use names it.
+    auto reads = [](int op, int arg1, int arg2) {
+        return (op != Disable && op != Select2 && arg1 == TextureArgument)
+               || (op != Disable && op != Select1 && arg2 == TextureArgument);
+    };
+    const bool usesTexture = v.colorOp != Disable
+                             && (reads(v.colorOp, v.colorArg1, v.colorArg2) || reads(v.alphaOp, v.alphaArg1, v.alphaArg2));
+    return "#version 330 core\n"
+           "const ivec3 COLOR_STAGE = " + stage(v.colorOp, v.colorArg1, v.colorArg2) + ";\n"
+           "const ivec3 ALPHA_STAGE = " + stage(v.alphaOp, v.alphaArg1, v.alphaArg2) + ";\n"
+           "const int ALPHA_FUNC = " + std::to_string(v.alphaFunc) + ";\n"
+           "const bool FOG = " + (v.fog ? "true" : "false") + ";\n"
+           "const bool FLAT_SHADING = " + (v.flatShading ? "true" : "false") + ";\n"
+           "const bool USES_TEXTURE = " + (usesTexture ? "true" : "false") + ";\n"
+           + SceneFragmentBody;
+}
 
 } // namespace kollo2
