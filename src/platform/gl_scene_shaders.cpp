@@ -17,13 +17,28 @@ bool VertexFogOn(const RenderStateArray& states)
 
 SceneVariant SceneVariantOf(const RenderStateArray& states, const StageStateArray& stage)
 {
+    constexpr int Disable = static_cast<int>(TextureOp::Disable), Select1 = static_cast<int>(TextureOp::SelectArg1),
+                  Select2 = static_cast<int>(TextureOp::SelectArg2), Texture = static_cast<int>(TextureArg::Texture),
+                  Diffuse = static_cast<int>(TextureArg::Diffuse);
+    // States that draw alike share a program: at stage 0 the current colour
+    // is the diffuse one, and an argument the operation does not read does
+    // not matter.
+    auto argument = [](int op, int arg, int unreadBy) {
+        return op != Disable && op != unreadBy && arg == Texture ? Texture : Diffuse;
+    };
+    auto operation = [&](TextureStageState op, TextureStageState arg1, TextureStageState arg2, int& o, int& a1, int& a2) {
+        o = Stage(stage, op);
+        a1 = argument(o, Stage(stage, arg1), Select2);
+        a2 = argument(o, Stage(stage, arg2), Select1);
+    };
     SceneVariant v;
-    v.colorOp = Stage(stage, TextureStageState::ColorOp);
-    v.colorArg1 = Stage(stage, TextureStageState::ColorArg1);
-    v.colorArg2 = Stage(stage, TextureStageState::ColorArg2);
-    v.alphaOp = Stage(stage, TextureStageState::AlphaOp);
-    v.alphaArg1 = Stage(stage, TextureStageState::AlphaArg1);
-    v.alphaArg2 = Stage(stage, TextureStageState::AlphaArg2);
+    operation(TextureStageState::ColorOp, TextureStageState::ColorArg1, TextureStageState::ColorArg2, v.colorOp,
+              v.colorArg1, v.colorArg2);
+    if (v.colorOp != Disable)
+        operation(TextureStageState::AlphaOp, TextureStageState::AlphaArg1, TextureStageState::AlphaArg2, v.alphaOp,
+                  v.alphaArg1, v.alphaArg2);
+    else
+        v.alphaOp = Disable;
     v.alphaFunc = On(states, RenderState::AlphaTestEnable) ? static_cast<int>(Value(states, RenderState::AlphaFunc)) : 0;
     v.fog = VertexFogOn(states);
     v.flatShading = Value(states, RenderState::ShadeMode) == static_cast<uint32_t>(ShadeMode::Flat);
@@ -233,15 +248,10 @@ std::string SceneFragmentShader(const SceneVariant& v)
     auto stage = [](int op, int arg1, int arg2) {
         return "ivec3(" + std::to_string(op) + ", " + std::to_string(arg1) + ", " + std::to_string(arg2) + ")";
     };
-    constexpr int Disable = static_cast<int>(TextureOp::Disable), Select1 = static_cast<int>(TextureOp::SelectArg1),
-                  Select2 = static_cast<int>(TextureOp::SelectArg2), TextureArgument = static_cast<int>(TextureArg::Texture);
-    // The texture is read only when an argument in use names it.
-    auto reads = [](int op, int arg1, int arg2) {
-        return (op != Disable && op != Select2 && arg1 == TextureArgument)
-               || (op != Disable && op != Select1 && arg2 == TextureArgument);
-    };
-    const bool usesTexture = v.colorOp != Disable
-                             && (reads(v.colorOp, v.colorArg1, v.colorArg2) || reads(v.alphaOp, v.alphaArg1, v.alphaArg2));
+    // Arguments an operation does not read are the diffuse colour by now.
+    constexpr int TextureArgument = static_cast<int>(TextureArg::Texture);
+    const bool usesTexture = v.colorArg1 == TextureArgument || v.colorArg2 == TextureArgument
+                             || v.alphaArg1 == TextureArgument || v.alphaArg2 == TextureArgument;
     return "#version 330 core\n"
            "const ivec3 COLOR_STAGE = " + stage(v.colorOp, v.colorArg1, v.colorArg2) + ";\n"
            "const ivec3 ALPHA_STAGE = " + stage(v.alphaOp, v.alphaArg1, v.alphaArg2) + ";\n"

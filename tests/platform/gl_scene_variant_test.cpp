@@ -53,6 +53,13 @@ TEST(GlSceneVariant, CompiledStatesMakeANewProgramAndUniformStatesDoNot)
              VertexFog(s);
              s.Set(RenderState::FogTableMode, FogMode::Linear);
          }, false},
+        {"the current colour for the diffuse one", [](States& s) {
+             s.Set(TextureStageState::ColorArg2, TextureArg::Current);
+             s.Set(TextureStageState::AlphaArg2, TextureArg::Current);
+         }, false},
+        {"an argument the operation does not read", [](States& s) {
+             s.Set(TextureStageState::AlphaArg2, TextureArg::Texture); // alpha selects its first argument
+         }, false},
         {"alpha test", AlphaTestOn, true},
         {"vertex fog", VertexFog, true},
         {"flat shading", [](States& s) { s.Set(RenderState::ShadeMode, ShadeMode::Flat); }, true},
@@ -75,6 +82,16 @@ TEST(GlSceneVariant, TheAlphaFunctionIsPartOfTheProgramWhileTheTestIsOn)
     AlphaTestOn(less);
     less.Set(RenderState::AlphaFunc, CompareFunc::Less);
     EXPECT_NE(greater.Key(), less.Key());
+}
+
+TEST(GlSceneVariant, TheAlphaStageDoesNotCountWhileTheColourStageIsOff)
+{
+    States modulate, select;
+    for (States* s : {&modulate, &select})
+        s->Set(TextureStageState::ColorOp, TextureOp::Disable);
+    modulate.Set(TextureStageState::AlphaOp, TextureOp::Modulate);
+    select.Set(TextureStageState::AlphaOp, TextureOp::SelectArg1);
+    EXPECT_EQ(modulate.Key(), select.Key());
 }
 
 TEST(GlSceneVariant, TheTextureIsReadOnlyWhenAnArgumentInUseNamesIt)
