@@ -270,8 +270,14 @@ HeldKeys AutoPlayer::Move(const PlaySnapshot& seen)
             return SteerAlong(seen, routes.PathTo(shelter->row, shelter->column));
         return RunFromMonsters(seen, danger);
     };
-    if (danger.Threatened(seen.heroRow, seen.heroCol) || danger.guarded[seen.heroRow][seen.heroCol])
+    if (danger.guarded[seen.heroRow][seen.heroCol])
         return takeShelter();
+    if (danger.Threatened(seen.heroRow, seen.heroCol)) {
+        // A way on to a crate that leaves the cross before its fire comes is
+        // as safe as a shelter, and loses no time waiting for the burst.
+        const HeldKeys onward = BreakThrough(seen, danger, routes, goal_);
+        return onward != HeldKeys{} && !onward.space ? onward : takeShelter();
+    }
     HeldKeys keys = BreakThrough(seen, danger, routes, goal_);
     if (!goal_)
         keys = HuntMonsters(seen, danger, routes, seen.monsters);

@@ -116,27 +116,41 @@ TEST(AutoPlayer, BombsTheMonsterThatGuardsTheLastContainer)
     EXPECT_TRUE(AutoPlayer().Decide(atTheSpot).space);
 }
 
-TEST(AutoPlayer, BombsTheCrateThatShutsAGuardedContainerIn)
+TEST(AutoPlayer, BombsItsWayTowardAGuardShutInBehindBlocks)
 {
-    // The monster beside the container cannot be reached past the crate,
-    // and its reach covers the crate: the crate is bombed all the same,
-    // from outside that reach, with the side lane to hide in.
-    const PlaySnapshot seen = Scene({"#######", "#H..xF#", "#.###M#", "#######"});
-    EXPECT_EQ(AutoPlayer().Decide(seen), Right);
-    PlaySnapshot beside = seen;
-    beside.heroCol = 3;
-    EXPECT_TRUE(AutoPlayer().Decide(beside).space);
+    struct Case {
+        const char* what;
+        std::vector<std::string> rows;
+    };
+    const Case cases[] = {
+        // The guard cannot be reached past the crate and its reach covers the
+        // crate: the crate is bombed all the same, from outside that reach.
+        {"a crate in the guard's reach", {"#######", "#H..xF#", "#.###M#", "#######"}},
+        // No cross reaches the guard: the hero does not stand idle but bombs
+        // at the edge of its reach, which breaks the blocks that shut it in.
+        {"a guard no cross reaches", {"#######", "#H..F##", "#.###M#", "#######"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const PlaySnapshot seen = Scene(c.rows);
+        EXPECT_EQ(AutoPlayer().Decide(seen), Right);
+        PlaySnapshot edge = seen;
+        edge.heroCol = 3; // with the side lane behind to hide in
+        EXPECT_TRUE(AutoPlayer().Decide(edge).space);
+    }
 }
 
-TEST(AutoPlayer, BombsItsWayTowardAGuardShutInWhereNoCrossReachesIt)
+TEST(AutoPlayer, RunsOnToTheCrateThroughACrossThatBurstsAfterItHasPassed)
 {
-    // The monster guarding the container stands shut in where no cross
-    // reaches it: the hero does not stand idle but bombs at the edge of its reach.
-    const PlaySnapshot seen = Scene({"#######", "#H..F##", "#.###M#", "#######"});
+    // The bomb behind bursts in 1.8 s. The cell below is out of its cross,
+    // but the way on to the crate leaves the cross long before the fire: no
+    // turning back to wait for the burst.
+    const PlaySnapshot seen = Scene({"###########", "#..9H...xF#", "####.######"});
     EXPECT_EQ(AutoPlayer().Decide(seen), Right);
-    PlaySnapshot edge = seen;
-    edge.heroCol = 3;
-    EXPECT_TRUE(AutoPlayer().Decide(edge).space);
+    // Fire in 0.4 s comes before the hero is off the cross that way: it takes the cell below.
+    PlaySnapshot soon = seen;
+    soon.bombs[0].fuse = 0.4f;
+    EXPECT_EQ(AutoPlayer().Decide(soon), Down);
 }
 
 struct ReachCase {
@@ -232,6 +246,7 @@ TEST(AutoPlayer, ClearsSmallScenesWithoutBeingCaught)
         {"crate beside a side lane", {"#######", "#.H.xF#", "##.####"}},
         {"escapes a chain", {"#########", "#.H.5.9.#", "#.#####.#", "#F#####F#"}},
         {"goes round the spikes", {"#######", "#H^^^F#", "#.....#"}},
+        {"runs on out of a cross to the crate", {"###########", "#..9H...xF#", "####.######"}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
