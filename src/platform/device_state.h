@@ -10,6 +10,9 @@ namespace kollo2 {
 using RenderStateArray = std::array<uint32_t, static_cast<size_t>(RenderState::Count)>;
 using StageStateArray = std::array<uint32_t, static_cast<size_t>(TextureStageState::Count)>;
 
+inline uint32_t StateValue(const RenderStateArray& states, RenderState s) { return states[static_cast<size_t>(s)]; }
+inline bool StateOn(const RenderStateArray& states, RenderState s) { return StateValue(states, s) != 0; }
+
 struct LightSlot {
     Light light;
     bool set = false; // SetLight has given it a light
@@ -28,7 +31,7 @@ struct DeviceState {
     std::vector<LightSlot> lights;
     const Texture* texture = nullptr;
 
-    uint32_t Get(RenderState s) const { return renderStates[static_cast<size_t>(s)]; }
+    uint32_t Get(RenderState s) const { return StateValue(renderStates, s); }
     uint32_t Get(TextureStageState s) const { return stage0[static_cast<size_t>(s)]; }
     // The slot of a light index, or null when the game has never used it.
     const LightSlot* FindLight(int index) const

@@ -3,8 +3,6 @@
 namespace kollo2 {
 
 namespace {
-uint32_t Value(const RenderStateArray& states, RenderState s) { return states[static_cast<size_t>(s)]; }
-
 GLenum GlCompare(uint32_t func)
 {
     switch (static_cast<CompareFunc>(func)) {
@@ -63,22 +61,22 @@ GLenum GlMinFilter(uint32_t minFilter, uint32_t mipFilter)
 void ApplyRasterStates(const RenderStateArray& states)
 {
     // With the depth test off Direct3D writes no depth either; OpenGL agrees.
-    if (Value(states, RenderState::ZEnable))
+    if (StateValue(states, RenderState::ZEnable))
         glEnable(GL_DEPTH_TEST);
     else
         glDisable(GL_DEPTH_TEST);
-    glDepthFunc(GlCompare(Value(states, RenderState::ZFunc)));
-    glDepthMask(Value(states, RenderState::ZWriteEnable) ? GL_TRUE : GL_FALSE);
+    glDepthFunc(GlCompare(StateValue(states, RenderState::ZFunc)));
+    glDepthMask(StateValue(states, RenderState::ZWriteEnable) ? GL_TRUE : GL_FALSE);
 
-    if (Value(states, RenderState::AlphaBlendEnable))
+    if (StateValue(states, RenderState::AlphaBlendEnable))
         glEnable(GL_BLEND);
     else
         glDisable(GL_BLEND);
-    glBlendFunc(GlBlend(Value(states, RenderState::SrcBlend)), GlBlend(Value(states, RenderState::DestBlend)));
+    glBlendFunc(GlBlend(StateValue(states, RenderState::SrcBlend)), GlBlend(StateValue(states, RenderState::DestBlend)));
 
     // The target keeps the picture's top row at y = 0, which mirrors it for
     // OpenGL: a triangle counter-clockwise on the screen is clockwise to it.
-    switch (static_cast<Cull>(Value(states, RenderState::CullMode))) {
+    switch (static_cast<Cull>(StateValue(states, RenderState::CullMode))) {
     case Cull::CounterClockwise:
         glEnable(GL_CULL_FACE);
         glCullFace(GL_BACK);

@@ -16,8 +16,6 @@ void SetColor3(GLint location, const ColorValue& c) { glUniform3f(location, c.r,
 
 std::string Indexed(const char* name, int i) { return std::string(name) + "[" + std::to_string(i) + "]"; }
 
-bool On(const RenderStateArray& states, RenderState s) { return states[static_cast<size_t>(s)] != 0; }
-uint32_t Value(const RenderStateArray& states, RenderState s) { return states[static_cast<size_t>(s)]; }
 } // namespace
 
 std::unique_ptr<GlSceneProgram::Variant> GlSceneProgram::BuildVariant(const SceneVariant& variant, std::string& error)
@@ -57,33 +55,36 @@ std::unique_ptr<GlSceneProgram::Variant> GlSceneProgram::BuildVariant(const Scen
     return v;
 }
 
-bool GlSceneProgram::Build(const RenderStateArray& states, const StageStateArray& stage, std::string& error)
+GlSceneProgram::Variant* GlSceneProgram::Find(const RenderStateArray& states, const StageStateArray& stage,
+                                               std::string& error)
 {
     const SceneVariant variant = SceneVariantOf(states, stage);
-    auto built = BuildVariant(variant, error);
-    if (!built)
+    auto& slot = variants_[SceneVariantKey(variant)];
+    if (!slot)
+        slot = BuildVariant(variant, error);
+    return slot.get();
+}
+
+bool GlSceneProgram::Build(const RenderStateArray& states, const StageStateArray& stage, std::string& error)
+{
+    current_ = Find(states, stage, error);
+    if (!current_)
         return false;
-    current_ = built.get();
-    variants_[SceneVariantKey(variant)] = std::move(built);
     Use();
     return true;
 }
 
 bool GlSceneProgram::Select(const RenderStateArray& states, const StageStateArray& stage)
 {
-    const SceneVariant variant = SceneVariantOf(states, stage);
-    auto& slot = variants_[SceneVariantKey(variant)];
-    if (!slot) {
-        std::string error;
-        slot = BuildVariant(variant, error);
-        // Every variant is the same source with other constants: one that
-        // does not build is a fault in that source, found at the first draw.
-        if (!slot)
-            FatalErrorBox("scene program: " + error, "Error");
-    }
-    if (slot.get() == current_)
+    std::string error;
+    const Variant* variant = Find(states, stage, error);
+    // Every variant is the same source with other constants: one that does
+    // not build is a fault in that source, found at the first draw.
+    if (!variant)
+        FatalErrorBox("scene program: " + error, "Error");
+    if (variant == current_)
         return false;
-    current_ = slot.get();
+    current_ = variant;
     return true;
 }
 
@@ -148,14 +149,14 @@ void GlSceneProgram::SetMaterial(const Material& material)
 
 void GlSceneProgram::SetRenderStates(const RenderStateArray& states)
 {
-    glUniform1i(current_->lighting, On(states, RenderState::Lighting));
-    glUniform1i(current_->normalizeNormals, On(states, RenderState::NormalizeNormals));
-    SetColor3(current_->globalAmbient, Value(states, RenderState::Ambient));
+    glUniform1i(current_->lighting, StateOn(states, RenderState::Lighting));
+    glUniform1i(current_->normalizeNormals, StateOn(states, RenderState::NormalizeNormals));
+    SetColor3(current_->globalAmbient, StateValue(states, RenderState::Ambient));
     glUniform1i(current_->fog, VertexFogOn(states));
-    glUniform2f(current_->fogStartEnd, StateFloat(Value(states, RenderState::FogStart)),
-                StateFloat(Value(states, RenderState::FogEnd)));
-    SetColor3(current_->fogColor, Value(states, RenderState::FogColor));
-    glUniform1i(current_->alphaRef, static_cast<int>(Value(states, RenderState::AlphaRef) & 0xff));
+    glUniform2f(current_->fogStartEnd, StateFloat(StateValue(states, RenderState::FogStart)),
+                StateFloat(StateValue(states, RenderState::FogEnd)));
+    SetColor3(current_->fogColor, StateValue(states, RenderState::FogColor));
+    glUniform1i(current_->alphaRef, static_cast<int>(StateValue(states, RenderState::AlphaRef) & 0xff));
 }
 
 } // namespace kollo2

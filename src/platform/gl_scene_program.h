@@ -46,6 +46,9 @@ private:
     };
 
     static std::unique_ptr<Variant> BuildVariant(const SceneVariant& variant, std::string& error);
+    // The variant for these states, built the first time; null with the
+    // error when it does not build.
+    Variant* Find(const RenderStateArray& states, const StageStateArray& stage, std::string& error);
 
     std::unordered_map<uint64_t, std::unique_ptr<Variant>> variants_;
     const Variant* current_ = nullptr;

@@ -3,16 +3,14 @@
 namespace kollo2 {
 
 namespace {
-bool On(const RenderStateArray& states, RenderState s) { return states[static_cast<size_t>(s)] != 0; }
-uint32_t Value(const RenderStateArray& states, RenderState s) { return states[static_cast<size_t>(s)]; }
 int Stage(const StageStateArray& stage, TextureStageState s) { return static_cast<int>(stage[static_cast<size_t>(s)]); }
 } // namespace
 
 bool VertexFogOn(const RenderStateArray& states)
 {
-    return On(states, RenderState::FogEnable)
-           && Value(states, RenderState::FogTableMode) == static_cast<uint32_t>(FogMode::None)
-           && Value(states, RenderState::FogVertexMode) == static_cast<uint32_t>(FogMode::Linear);
+    return StateOn(states, RenderState::FogEnable)
+           && StateValue(states, RenderState::FogTableMode) == static_cast<uint32_t>(FogMode::None)
+           && StateValue(states, RenderState::FogVertexMode) == static_cast<uint32_t>(FogMode::Linear);
 }
 
 SceneVariant SceneVariantOf(const RenderStateArray& states, const StageStateArray& stage)
@@ -39,9 +37,9 @@ SceneVariant SceneVariantOf(const RenderStateArray& states, const StageStateArra
                   v.alphaArg1, v.alphaArg2);
     else
         v.alphaOp = Disable;
-    v.alphaFunc = On(states, RenderState::AlphaTestEnable) ? static_cast<int>(Value(states, RenderState::AlphaFunc)) : 0;
+    v.alphaFunc = StateOn(states, RenderState::AlphaTestEnable) ? static_cast<int>(StateValue(states, RenderState::AlphaFunc)) : 0;
     v.fog = VertexFogOn(states);
-    v.flatShading = Value(states, RenderState::ShadeMode) == static_cast<uint32_t>(ShadeMode::Flat);
+    v.flatShading = StateValue(states, RenderState::ShadeMode) == static_cast<uint32_t>(ShadeMode::Flat);
     return v;
 }
 
