@@ -3,6 +3,7 @@
 #include "game/blob_shadows.h"
 #include "game/character_pass.h"
 #include "game/effects_pass.h"
+#include "render/plane_cover.h"
 
 namespace kollo2 {
 
@@ -23,12 +24,20 @@ void DrawMeshes(const std::vector<const XMesh*>& meshes, Device& device, Texture
 void DrawPlayScene(const PlaySceneView& scene, Device& device, TextureCaches& textures, const BitmapFont& font,
                    ScreenScale scale)
 {
-    // The sky below everything, behind everything.
+    // The sky below everything, behind everything. The part of it under the
+    // floor is covered whole by the floor (opaque, no alpha test) drawn next,
+    // so only the sky around the floor is sent.
     SetDepth(device, false);
     device.SetState(RenderState::FogEnable, false);
     device.SetState(RenderState::Lighting, false);
     device.SetState(RenderState::AlphaBlendEnable, false);
-    DrawCloudLayer(*scene.clouds, device, textures.sprite, textures.lastTextureName);
+    PlaneRect underFloor;
+    const bool floorHidesSky = scene.floor && !device.GetRenderState(RenderState::AlphaTestEnable)
+                               && PlaneHiddenBySlab(*scene.floor, device.GetTransform(TransformType::View),
+                                                    device.GetTransform(TransformType::Projection),
+                                                    scene.clouds->height, underFloor);
+    DrawCloudLayer(*scene.clouds, device, textures.sprite, textures.lastTextureName,
+                   floorHidesSky ? &underFloor : nullptr);
 
     device.SetState(RenderState::Lighting, true);
     SetDepth(device, true);

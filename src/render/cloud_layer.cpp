@@ -1,5 +1,7 @@
 #include "render/cloud_layer.h"
 
+#include <algorithm>
+
 namespace kollo2 {
 
 namespace {
@@ -34,20 +36,53 @@ void UpdateCloudLayer(CloudLayer& layer, float dt)
     layer.offsetV = WrapOffset(layer.offsetV + dt * layer.speedV);
 }
 
+WorldVertex CloudVertex(const CloudLayer& layer, float x, float z)
+{
+    // Across the whole quad u runs over half a repeat from the drift's
+    // offset, v over the upper half.
+    const float h = layer.halfExtent, r = layer.textureRepeat;
+    const float across = (x - (layer.centre.x - h)) / (2.0f * h);
+    const float down = (z - (layer.centre.z - h)) / (2.0f * h);
+    return {x, layer.height, z, 0xffffffffu, (layer.offsetU + 0.5f * across) * r,
+            (0.5f + 0.5f * down - layer.offsetV) * r};
+}
+
 std::array<WorldVertex, 4> CloudQuad(const CloudLayer& layer)
 {
-    const float h = layer.halfExtent, y = layer.height, r = layer.textureRepeat;
-    const float cx = layer.centre.x, cz = layer.centre.z;
-    const float ou = layer.offsetU, ov = layer.offsetV;
-    const PackedColor white = 0xffffffffu;
-    return {WorldVertex{cx + h, y, cz + h, white, (ou + 0.5f) * r, (1.0f - ov) * r},
-            WorldVertex{cx + h, y, cz - h, white, (ou + 0.5f) * r, (0.5f - ov) * r},
-            WorldVertex{cx - h, y, cz + h, white, ou * r, (1.0f - ov) * r},
-            WorldVertex{cx - h, y, cz - h, white, ou * r, (0.5f - ov) * r}};
+    const float h = layer.halfExtent, cx = layer.centre.x, cz = layer.centre.z;
+    return {CloudVertex(layer, cx + h, cz + h), CloudVertex(layer, cx + h, cz - h), CloudVertex(layer, cx - h, cz + h),
+            CloudVertex(layer, cx - h, cz - h)};
+}
+
+std::vector<WorldVertex> CloudsAround(const CloudLayer& layer, const PlaneRect& hidden)
+{
+    const float h = layer.halfExtent;
+    const PlaneRect quad{layer.centre.x - h, layer.centre.z - h, layer.centre.x + h, layer.centre.z + h};
+    // The hidden part within the quad; none at all leaves the quad whole.
+    const PlaneRect hole{std::clamp(hidden.x0, quad.x0, quad.x1), std::clamp(hidden.z0, quad.z0, quad.z1),
+                         std::clamp(hidden.x1, quad.x0, quad.x1), std::clamp(hidden.z1, quad.z0, quad.z1)};
+    std::vector<WorldVertex> triangles;
+    auto add = [&](float x0, float z0, float x1, float z1) {
+        if (x1 <= x0 || z1 <= z0)
+            return;
+        const WorldVertex a = CloudVertex(layer, x0, z0), b = CloudVertex(layer, x1, z0),
+                          c = CloudVertex(layer, x1, z1), d = CloudVertex(layer, x0, z1);
+        // The winding of the whole quad's strip, so culling treats both alike.
+        triangles.insert(triangles.end(), {a, c, b, a, d, c});
+    };
+    if (hole.x1 <= hole.x0 || hole.z1 <= hole.z0) {
+        add(quad.x0, quad.z0, quad.x1, quad.z1);
+        return triangles;
+    }
+    add(quad.x0, quad.z0, quad.x1, hole.z0);   // the full width before the hole
+    add(quad.x0, hole.z1, quad.x1, quad.z1);   // and after it
+    add(quad.x0, hole.z0, hole.x0, hole.z1);   // beside it on either side
+    add(hole.x1, hole.z0, quad.x1, hole.z1);
+    return triangles;
 }
 
 void DrawCloudLayer(const CloudLayer& layer, Device& device, const TextureCache& sprites,
-                    std::string& lastTextureName)
+                    std::string& lastTextureName, const PlaneRect* hidden)
 {
     device.SetStage0(TextureStageState::AddressU, TextureAddress::Wrap);
     device.SetStage0(TextureStageState::AddressV, TextureAddress::Wrap);
@@ -64,6 +99,13 @@ void DrawCloudLayer(const CloudLayer& layer, Device& device, const TextureCache&
     device.SetStage0(TextureStageState::AlphaOp, TextureOp::SelectArg1);
     device.SetTexture(0, TextureFor(sprites, layer.textureName));
     lastTextureName = layer.textureName;
+    if (hidden) {
+        const std::vector<WorldVertex> around = CloudsAround(layer, *hidden);
+        if (!around.empty())
+            device.DrawPrimitiveUP(PrimitiveType::TriangleList, static_cast<uint32_t>(around.size() / 3),
+                                   around.data());
+        return;
+    }
     const std::array<WorldVertex, 4> quad = CloudQuad(layer);
     device.DrawPrimitiveUP(PrimitiveType::TriangleStrip, 2, quad.data());
 }

@@ -3,9 +3,11 @@
 // its texture repeated and drifting slowly with play time.
 #include <array>
 #include <string>
+#include <vector>
 
 #include "core/vector3.h"
 #include "platform/device.h"
+#include "render/plane_cover.h"
 #include "render/texture_cache.h"
 
 namespace kollo2 {
@@ -28,12 +30,18 @@ void InitCloudLayer(CloudLayer& layer, Device& device, TextureCache& sprites, co
 // Offsets past 1 start again at 0, below 0 at 1.
 void UpdateCloudLayer(CloudLayer& layer, float dt);
 
-// The four corners in strip order, opaque white, with the drifted texture
-// coordinates.
+// The point (x, z) of the layer, opaque white, with the drifted texture
+// coordinates (the texture runs along the layer's axes).
+WorldVertex CloudVertex(const CloudLayer& layer, float x, float z);
+// The four corners in strip order.
 std::array<WorldVertex, 4> CloudQuad(const CloudLayer& layer);
+// The layer without the hidden rectangle, as a triangle list: up to four
+// rectangles around it, each with the texture where the whole quad has it.
+std::vector<WorldVertex> CloudsAround(const CloudLayer& layer, const PlaneRect& hidden);
 // Draws the quad unlit, without depth, its texture wrapped; always binds the
-// layer's texture and records its name as the last bound.
+// layer's texture and records its name as the last bound. hidden: a rectangle
+// of the layer that what is drawn next covers on screen, left out of the draw.
 void DrawCloudLayer(const CloudLayer& layer, Device& device, const TextureCache& sprites,
-                    std::string& lastTextureName);
+                    std::string& lastTextureName, const PlaneRect* hidden = nullptr);
 
 } // namespace kollo2

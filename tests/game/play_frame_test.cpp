@@ -34,10 +34,12 @@ void ExpectTheLevelDrawn(PlayGame& run)
     const RecordingDevice& device = Recording(run);
     PlayState& play = run.play();
     ASSERT_FALSE(device.draws.empty());
+    // The sky around the floor: the part under it is covered and left out.
     const RecordedDraw& sky = device.draws.front();
-    EXPECT_EQ(sky.type, PrimitiveType::TriangleStrip);
-    EXPECT_EQ(sky.VertexCount(), 4u);
-    EXPECT_FLOAT_EQ(sky.Vertex<WorldVertex>(0).y, -300.0f);
+    EXPECT_EQ(sky.type, PrimitiveType::TriangleList);
+    ASSERT_GT(sky.VertexCount(), 0u);
+    for (size_t i = 0; i < sky.VertexCount(); ++i)
+        EXPECT_FLOAT_EQ(sky.Vertex<WorldVertex>(i).y, -300.0f);
     const Texture* cloud = TextureFor(run.game.textures.sprite, play.catalogue.CloudTextureName);
     ASSERT_NE(cloud, nullptr);
     EXPECT_EQ(sky.state.texture, cloud);

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "platform/recording_device.h"
 
 using namespace kollo2;
@@ -134,4 +136,73 @@ TEST_F(CloudLayerTest, OffsetsDriftWithTimeAndStartAgainPastEitherEnd)
         EXPECT_NEAR(layer.offsetU, c.u, 1e-6f) << "from " << c.startU;
         EXPECT_NEAR(layer.offsetV, c.v, 1e-6f) << "from " << c.startV;
     }
+}
+
+TEST_F(CloudLayerTest, AroundAHiddenRectangleTheRestIsDrawnWithTheWholeQuadsTextureAndWinding)
+{
+    layer.offsetU = 0.25f;
+    layer.offsetV = 0.6f;
+    const std::array<WorldVertex, 4> quad = CloudQuad(layer);
+    // The strip's first triangle gives the winding seen from above.
+    auto turn = [](const WorldVertex& a, const WorldVertex& b, const WorldVertex& c) {
+        return (b.x - a.x) * (c.z - a.z) - (b.z - a.z) * (c.x - a.x);
+    };
+    const bool clockwise = turn(quad[0], quad[1], quad[2]) < 0.0f;
+    // Texture coordinates run linearly from the quad's (-h, -h) corner.
+    const WorldVertex& low = quad[3];
+    const float uPerX = (quad[0].u - low.u) / 6000.0f, vPerZ = (quad[0].v - low.v) / 6000.0f;
+
+    struct Case {
+        const char* name;
+        PlaneRect hidden;
+        double area; // of what is drawn
+    };
+    const Case cases[] = {
+        {"inside", {0, 500, 2000, 2500}, 6000.0 * 6000.0 - 2000.0 * 2000.0},
+        {"over one edge", {-2500, 0, 1000, 1000}, 6000.0 * 6000.0 - 2950.0 * 1000.0},
+        {"outside", {5000, 0, 6000, 1000}, 6000.0 * 6000.0},
+        {"over all of it", {-3000, -3000, 5000, 5000}, 0.0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::vector<WorldVertex> triangles = CloudsAround(layer, c.hidden);
+        ASSERT_EQ(triangles.size() % 3, 0u);
+        double area = 0.0;
+        for (size_t t = 0; t < triangles.size(); t += 3) {
+            const WorldVertex* v = &triangles[t];
+            const float twice = turn(v[0], v[1], v[2]);
+            EXPECT_EQ(twice < 0.0f, clockwise) << "triangle " << t / 3;
+            area += std::abs(twice) / 2.0;
+            const float cx = (v[0].x + v[1].x + v[2].x) / 3, cz = (v[0].z + v[1].z + v[2].z) / 3;
+            EXPECT_FALSE(cx > c.hidden.x0 && cx < c.hidden.x1 && cz > c.hidden.z0 && cz < c.hidden.z1)
+                << "triangle " << t / 3 << " lies in the hidden part";
+            for (int k = 0; k < 3; ++k) {
+                EXPECT_GE(v[k].x, -1950.0f);
+                EXPECT_LE(v[k].x, 4050.0f);
+                EXPECT_FLOAT_EQ(v[k].y, -300.0f);
+                EXPECT_NEAR(v[k].u, low.u + (v[k].x - low.x) * uPerX, 1e-5f);
+                EXPECT_NEAR(v[k].v, low.v + (v[k].z - low.z) * vPerZ, 1e-5f);
+                EXPECT_EQ(v[k].color, 0xffffffffu);
+            }
+        }
+        EXPECT_NEAR(area, c.area, 1.0);
+    }
+}
+
+TEST_F(CloudLayerTest, AllOfItHiddenSendsNoDrawButLeavesItsStatesAndTexture)
+{
+    const PlaneRect everything{-5000, -5000, 5000, 5000};
+    std::string last;
+    DrawCloudLayer(layer, device, sprites, last, &everything);
+    EXPECT_TRUE(device.draws.empty());
+    EXPECT_EQ(device.state.texture, sprites.Slot(0));
+    EXPECT_EQ(device.state.Get(TextureStageState::AddressU), static_cast<uint32_t>(TextureAddress::Wrap));
+    EXPECT_EQ(device.state.Get(RenderState::ZEnable), 0u);
+    EXPECT_EQ(last, "grey_8x8.jpg");
+
+    const PlaneRect part{0, 0, 100, 100};
+    DrawCloudLayer(layer, device, sprites, last, &part);
+    ASSERT_EQ(device.draws.size(), 1u);
+    EXPECT_EQ(device.draws[0].type, PrimitiveType::TriangleList);
+    EXPECT_EQ(device.draws[0].primitiveCount, 8u);
 }
