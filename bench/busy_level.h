@@ -1,9 +1,9 @@
 #pragma once
 // The busiest shipped level (the most blocks, monsters and flyers on its
-// map) in play, as the play benchmarks run it: the hero runs the lanes under
-// held keys and lays a bomb every half second; a god bonus that never runs
-// out keeps it alive, so every frame is a frame of play with blasts and
-// effects in flight.
+// map) in play, as the play benchmarks run it: the hero starts in the middle
+// of the maze, runs the lanes under held keys and lays a bomb every half
+// second; a god bonus that never runs out keeps it alive, so every frame is a
+// frame of play with blasts, debris and smoke in flight.
 #include <algorithm>
 #include <filesystem>
 #include <initializer_list>
@@ -79,6 +79,22 @@ struct PlayingGame {
         game.play.AddActiveBonus(God, "god.x", 0.11f, 1e9f);
         game.play.TimeLeft = 1e9f;
         platform.input.keys[Vk::Space] = true;
+        PutHeroInTheMiddle();
+    }
+
+    // On the free cell nearest the maze's middle: from the start, in a corner,
+    // its bombs find few crates and the frame holds few effects; in the middle
+    // they break crates all around, as in the thick of play.
+    void PutHeroInTheMiddle()
+    {
+        const int middle = GridSize / 2;
+        for (int reach = 0; reach < middle; ++reach)
+            for (int row = middle - reach; row <= middle + reach; ++row)
+                for (int column = middle - reach; column <= middle + reach; ++column)
+                    if (game.play.LevelGrid[row][column] == 0) {
+                        game.play.Hero->PutOnCell(row, column);
+                        return;
+                    }
     }
 
     // A new arrow each second, so the hero keeps running somewhere.
