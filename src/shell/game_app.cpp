@@ -1,7 +1,5 @@
 #include "shell/game_app.h"
 
-#include <malloc.h>
-
 #include <cstdio>
 #include <filesystem>
 
@@ -9,6 +7,7 @@
 #include "game/play_scene.h"
 #include "actors/lights_file.h"
 #include "saves/options_file.h"
+#include "platform/process_memory.h"
 #include "platform/user_folder.h"
 #include "render/brightness.h"
 #include "render/effect_catalogue.h"
@@ -40,6 +39,7 @@ void GameApp::ApplyScreenSize()
 
 ResultCode GameApp::StartUp()
 {
+    KeepLargeBlocksMapped();
     audioOutput = platform().OpenAudio(mixer);
     music.CreateMusic();
     std::error_code error;
@@ -241,7 +241,7 @@ void GameApp::LoadLevel()
     textures.files.EndKeep();
     // The last level's objects are gone: give the memory they held back to
     // the system, or a long game keeps the high-water mark of its largest level.
-    malloc_trim(0);
+    ReturnFreeMemory();
 }
 
 void GameApp::ReleaseDevice()
