@@ -1,10 +1,13 @@
 #!/usr/bin/env bash
 # Soak runs: the automated player plays on and on through kollo2-headless
-# while the runner's resident memory (VmRSS) is sampled every minute.
+# while the runner's resident memory (VmRSS) is sampled every ten seconds.
 #   1. headless: MINUTES minutes of game time on the recording device, as fast
-#      as the machine goes, sampled every game minute;
+#      as the machine goes, on the game clock;
 #   2. OpenGL: GL_MINUTES minutes of real time through `--gl` at 1024 by 768
-#      (under a private Xvfb when no display is set), sampled every real minute.
+#      (under a private Xvfb when no display is set), on the wall clock.
+# A minute's figure is the median of its six samples: through OpenGL the
+# driver's working memory swings by several MB from one moment to the next,
+# and one sample a minute read those swings as growth.
 # The player plays the largest level (the most filled cells) again and again:
 # when a game leaves play (level complete, game over) a new game starts on it
 # at once, so all of the time is play. Its first load is the high-water mark
@@ -42,6 +45,7 @@ runner=$build/kollo2-headless
 [[ -x $runner ]] || { echo "soak: $runner not built" >&2; exit 2; }
 report=$build/reports/soak.md
 limit_kb=$((5 * 1024))
+sample_step=10
 seed=4242
 
 field() { grep -o "\"$1\":[^,}]*" <<<"$2" | head -n 1 | cut -d: -f2- | tr -d '"'; }
@@ -55,8 +59,9 @@ largest_level() {
 
 # soak CLOCK MINUTES FILE [RUNNER OPTIONS...]: the player plays until MINUTES
 # minutes have passed on CLOCK ("game": the state line's frame time; "real":
-# the wall clock). FILE gets one line per sample, "MINUTE RSS_KB", the first
-# at minute 0 once the first game is in play. Fails when the runner does.
+# the wall clock). FILE gets one line per sample, "SECOND RSS_KB", every
+# sample_step seconds from second 0 once the first game is in play. Fails
+# when the runner does.
 soak() {
     local clock=$1 total=$(($2 * 60)) file=$3
     shift 3
@@ -79,16 +84,16 @@ soak() {
     while :; do
         clock_now
         if awk -v t="$now" -v m="$mark" 'BEGIN { exit !(t >= m) }'; then
-            echo "$((mark / 60)) $(rss_kb "$pid")" >>"$file"
+            echo "$mark $(rss_kb "$pid")" >>"$file"
             ((mark >= total)) && break
-            mark=$((mark + 60))
+            mark=$((mark + sample_step))
         fi
         if [[ $(field mode "$line") != play ]]; then
             ask "new-game $level 5" || return 1
             continue
         fi
         # Up to the next sample on the game clock; short turns on the wall
-        # clock, so the sample lands near its minute.
+        # clock, so the sample lands near its mark.
         if [[ $clock == game ]]; then
             ask "bot $(awk -v t="$now" -v m="$mark" 'BEGIN { print m - t }')" || return 1
         else
@@ -124,12 +129,21 @@ else
 fi
 
 mb() { awk -v k="$1" 'BEGIN { printf "%.1f", k / 1024 }'; }
-# summary NAME FILE UNIT: one table row; notes a growth at or over the limit.
+# minutes FILE: one line per minute, "MINUTE MEDIAN_KB LOW_KB HIGH_KB": minute
+# 0 is the first sample, minute m the samples after minute m - 1 up to m.
+minutes() {
+    awk '{ m = $1 == 0 ? 0 : int(($1 + 59) / 60); print m, $2 }' "$1" | sort -k1,1n -k2,2n | awk '
+        function flush() { if (n) print minute, (n % 2 ? v[(n + 1) / 2] : int((v[n / 2] + v[n / 2 + 1]) / 2)), v[1], v[n] }
+        NR == 1 || $1 != minute { flush(); minute = $1; n = 0 }
+        { v[++n] = $2 }
+        END { flush() }'
+}
+# summary NAME FILE: one table row; notes a growth at or over the limit.
 summary() {
     local start one end
-    start=$(awk 'NR == 1 { print $2 }' "$2")
-    one=$(awk '$1 == 1 { print $2 }' "$2")
-    end=$(tail -n 1 "$2" | cut -d' ' -f2)
+    start=$(minutes "$2" | awk '$1 == 0 { print $2 }')
+    one=$(minutes "$2" | awk '$1 == 1 { print $2 }')
+    end=$(minutes "$2" | tail -n 1 | cut -d' ' -f2)
     if [[ -z $start || -z $one || -z $end ]]; then
         echo "| $1 | no samples | | | | |"
         failed=1
@@ -145,17 +159,19 @@ mkdir -p "$(dirname "$report")"
     echo "# Soak"
     echo
     echo "Resident memory (VmRSS, MB) of kollo2-headless while the automated player plays;"
-    echo "a new game on the largest level whenever one ends. Limit: growth under 5 MB after the first minute."
+    echo "a new game on the largest level whenever one ends. Each minute is the median of its samples,"
+    echo "taken every $sample_step seconds. Limit: growth under 5 MB after the first minute."
     echo
     echo "| run | start | after 1 min | end | growth after 1 min | verdict |"
     echo "|---|---|---|---|---|---|"
     summary "headless, $minutes game minutes" "$work/headless"
     summary "OpenGL 1024x768, $gl_minutes real minutes" "$work/gl"
     echo
-    echo "Every sample (minute: MB):"
+    echo "Every minute (minute: median of its samples, lowest to highest sample, MB):"
     echo
     for run in headless gl; do
-        echo "- $run: $(awk '{ printf "%s%d: %.1f", (NR > 1 ? ", " : ""), $1, $2 / 1024 }' "$work/$run" 2>/dev/null)"
+        echo "- $run: $(minutes "$work/$run" 2>/dev/null |
+            awk '{ printf "%s%d: %.1f (%.1f-%.1f)", (NR > 1 ? ", " : ""), $1, $2 / 1024, $3 / 1024, $4 / 1024 }')"
     done
     ((failed == 0)) || { echo; echo "FAILED: see above and the runner's messages."; }
 } >"$report"

@@ -12,7 +12,7 @@ void KeepLargeBlocksMapped()
     // Setting it also pins the heap's trim threshold at its default of 128 KB,
     // which shrinks and regrows the heap a dozen times a frame around the
     // renderer's per-frame work. A level start trims the heap anyway.
-    constexpr int KeptFreeAtTopBytes = 8 * 1024 * 1024;
+    constexpr int KeptFreeAtTopBytes = 4 * 1024 * 1024;
     mallopt(M_MMAP_THRESHOLD, LargeBlockBytes);
     mallopt(M_TRIM_THRESHOLD, KeptFreeAtTopBytes);
 }
