@@ -1,9 +1,9 @@
 #pragma once
-// How the game hands freed memory back to the system. Textures and level
-// data come and go in large blocks at every level start; left to its own
-// devices the C library starts serving such blocks from its main heap after
-// the first one is freed, and a long game then holds the heap's high-water
-// mark and a sawtooth above it.
+// How the game hands freed memory back to the system. Textures come and go at
+// every level start, and the driver's vertex buffers (1 MB each) several times
+// a frame; left to its own devices the C library serves such blocks from its
+// main heap once the first is freed, and over a long game the heap climbs in
+// a sawtooth.
 
 namespace kollo2 {
 
