@@ -11,6 +11,10 @@
 //   play_1min, play_10min   after that much game time of play;
 //   heap, anon, file        at the end: bytes malloc holds in use, and the
 //                  anonymous and file-backed parts of the resident set;
+//   rasteriser_code of the file-backed part, the pages of the software
+//                  rasteriser's own libraries (LLVM and the DRI driver): the
+//                  code it compiles shaders with, which a hardware driver
+//                  would not load;
 //   textures       what the texture caches hold as RGBA with mip chains (the
 //                  driver keeps one copy of each).
 // The hero runs and bombs under the god bonus and the level starts again each
@@ -22,6 +26,7 @@
 #include <malloc.h>
 
 #include <fstream>
+#include <initializer_list>
 #include <memory>
 #include <string>
 
@@ -47,6 +52,26 @@ double StatusMb(const std::string& field)
 }
 
 double ResidentMb() { return StatusMb("VmRSS"); }
+
+// Resident pages of the mapped files whose path holds one of the given parts, in MB.
+double MappedFilesMb(std::initializer_list<const char*> pathParts)
+{
+    std::ifstream maps("/proc/self/smaps");
+    double kb = 0.0;
+    bool counting = false;
+    for (std::string line; std::getline(maps, line);) {
+        // A mapping's header line starts with its address range, "start-end".
+        const size_t space = line.find(' ');
+        if (space != std::string::npos && line.find('-') < space && line.find(':') > space) {
+            counting = false;
+            for (const char* part : pathParts)
+                counting |= line.find(part) != std::string::npos;
+        } else if (counting && line.rfind("Rss:", 0) == 0) {
+            kb += std::stod(line.substr(4));
+        }
+    }
+    return kb * 1024.0 / Mb;
+}
 
 // Opens a window with the game's device, clears and shows one frame, closes it.
 bool TouchOpenGl(std::string& error)
@@ -121,6 +146,7 @@ void BM_ResidentMemoryInPlay(benchmark::State& state)
     state.counters["heap"] = static_cast<double>(heap.uordblks + heap.hblkhd) / Mb;
     state.counters["anon"] = StatusMb("RssAnon");
     state.counters["file"] = StatusMb("RssFile");
+    state.counters["rasteriser_code"] = MappedFilesMb({"libLLVM", "/dri/"});
     state.counters["textures"] = CachedTextureMb(g->game.textures);
     g.reset();
 }
