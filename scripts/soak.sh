@@ -140,10 +140,11 @@ minutes() {
 }
 # summary NAME FILE: one table row; notes a growth at or over the limit.
 summary() {
-    local start one end
-    start=$(minutes "$2" | awk '$1 == 0 { print $2 }')
-    one=$(minutes "$2" | awk '$1 == 1 { print $2 }')
-    end=$(minutes "$2" | tail -n 1 | cut -d' ' -f2)
+    local rows start one end
+    rows=$(minutes "$2")
+    start=$(awk '$1 == 0 { print $2 }' <<<"$rows")
+    one=$(awk '$1 == 1 { print $2 }' <<<"$rows")
+    end=$(tail -n 1 <<<"$rows" | cut -d' ' -f2)
     if [[ -z $start || -z $one || -z $end ]]; then
         echo "| $1 | no samples | | | | |"
         failed=1
