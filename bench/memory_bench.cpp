@@ -60,14 +60,17 @@ double MappedFilesMb(std::initializer_list<const char*> pathParts)
     double kb = 0.0;
     bool counting = false;
     for (std::string line; std::getline(maps, line);) {
-        // A mapping's header line starts with its address range, "start-end".
-        const size_t space = line.find(' ');
-        if (space != std::string::npos && line.find('-') < space && line.find(':') > space) {
+        // A mapping's fields are lines "Name: value"; any other line starts a
+        // mapping and ends with its path.
+        const std::string first = line.substr(0, line.find(' '));
+        if (first.empty())
+            continue;
+        if (first.back() != ':') {
             counting = false;
             for (const char* part : pathParts)
                 counting |= line.find(part) != std::string::npos;
-        } else if (counting && line.rfind("Rss:", 0) == 0) {
-            kb += std::stod(line.substr(4));
+        } else if (counting && first == "Rss:") {
+            kb += std::stod(line.substr(first.size()));
         }
     }
     return kb * 1024.0 / Mb;

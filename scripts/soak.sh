@@ -5,7 +5,7 @@
 #      as the machine goes, on the game clock;
 #   2. OpenGL: GL_MINUTES minutes of real time through `--gl` at 1024 by 768
 #      (under a private Xvfb when no display is set), on the wall clock.
-# A minute's figure is the median of its six samples: through OpenGL the
+# A minute's figure is the median of its samples: through OpenGL the
 # driver's working memory swings by several MB from one moment to the next,
 # and one sample a minute read those swings as growth.
 # The player plays the largest level (the most filled cells) again and again:
