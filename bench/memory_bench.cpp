@@ -23,14 +23,13 @@
 //   xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" build/bench/bench_memory_bench
 #include <benchmark/benchmark.h>
 
-#include <malloc.h>
-
 #include <fstream>
 #include <initializer_list>
 #include <memory>
 #include <string>
 
 #include "busy_level.h"
+#include "platform/process_memory.h"
 #include "platform/sdl_shell_platform.h"
 
 using namespace kollo2;
@@ -140,13 +139,12 @@ void BM_ResidentMemoryInPlay(benchmark::State& state)
                 g->StartLevel(level);
         }
     }
-    const struct mallinfo2 heap = mallinfo2();
     state.counters["start"] = start;
     state.counters["gl_context"] = glContext;
     state.counters["game_created"] = created;
     state.counters["play_1min"] = oneMinute;
     state.counters["play_10min"] = ResidentMb();
-    state.counters["heap"] = static_cast<double>(heap.uordblks + heap.hblkhd) / Mb;
+    state.counters["heap"] = static_cast<double>(HeapInUseBytes()) / Mb;
     state.counters["anon"] = StatusMb("RssAnon");
     state.counters["file"] = StatusMb("RssFile");
     state.counters["rasteriser_code"] = MappedFilesMb({"libLLVM", "/dri/"});

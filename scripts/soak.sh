@@ -1,20 +1,23 @@
 #!/usr/bin/env bash
 # Soak runs: the automated player plays on and on through kollo2-headless
-# while the runner's resident memory (VmRSS) is sampled every ten seconds.
+# while the runner's memory is sampled every ten seconds: what it holds
+# allocated (the runner's `memory` line) and its resident size (VmRSS).
 #   1. headless: MINUTES minutes of game time on the recording device, as fast
 #      as the machine goes, on the game clock;
 #   2. OpenGL: GL_MINUTES minutes of real time through `--gl` at 1024 by 768
 #      (under a private Xvfb when no display is set), on the wall clock.
-# A minute's figure is the median of its samples: through OpenGL the
-# driver's working memory swings by several MB from one moment to the next,
-# and one sample a minute read those swings as growth.
+# The gate is a leak: memory the runner holds allocated and never gives back
+# raises the lowest of a minute's samples. The resident size is reported but
+# not judged: through OpenGL the driver's working memory swings by several MB
+# from one moment to the next, and the heap's free space comes and goes with
+# it, so a two-minute run's resident growth is mostly chance.
 # The player plays the largest level (the most filled cells) again and again:
 # when a game leaves play (level complete, game over) a new game starts on it
 # at once, so all of the time is play. Its first load is the high-water mark
 # of level data, so memory that grows after the first minute is a leak, not a
 # bigger level coming in. Writes BUILD/reports/soak.md
-# and fails when the runner fails or when memory grows by 5 MB or more after
-# the first minute, in either run.
+# and fails when the runner fails or when the memory it holds allocated grows
+# by 5 MB or more after the first minute, in either run.
 #
 #     scripts/soak.sh [--build DIR] [--minutes N] [--gl-minutes N]
 #                     (default: build, 60 game minutes, 10 real minutes)
@@ -59,7 +62,7 @@ largest_level() {
 
 # soak CLOCK MINUTES FILE [RUNNER OPTIONS...]: the player plays until MINUTES
 # minutes have passed on CLOCK ("game": the state line's frame time; "real":
-# the wall clock). FILE gets one line per sample, "SECOND RSS_KB", every
+# the wall clock). FILE gets one line per sample, "SECOND RSS_KB HEAP_KB", every
 # sample_step seconds from second 0 once the first game is in play. Fails
 # when the runner does.
 soak() {
@@ -75,6 +78,12 @@ soak() {
         echo state >&"$to"
         read -r -t 900 -u "$from" line || { echo "soak: the runner stopped answering" >&2; return 1; }
     }
+    heap_kb() {
+        local reply
+        echo memory >&"$to"
+        read -r -t 900 -u "$from" reply || { echo "soak: the runner stopped answering" >&2; return 1; }
+        field heap_kb "$reply"
+    }
     clock_now() {
         if [[ $clock == game ]]; then now=$(field time "$line"); else now=$((SECONDS - started)); fi
     }
@@ -84,7 +93,9 @@ soak() {
     while :; do
         clock_now
         if awk -v t="$now" -v m="$mark" 'BEGIN { exit !(t >= m) }'; then
-            echo "$mark $(rss_kb "$pid")" >>"$file"
+            local heap
+            heap=$(heap_kb) || return 1
+            echo "$mark $(rss_kb "$pid") $heap" >>"$file"
             ((mark >= total)) && break
             mark=$((mark + sample_step))
         fi
@@ -129,50 +140,56 @@ else
 fi
 
 mb() { awk -v k="$1" 'BEGIN { printf "%.1f", k / 1024 }'; }
-# minutes FILE: one line per minute, "MINUTE MEDIAN_KB LOW_KB HIGH_KB": minute
-# 0 is the first sample, minute m the samples after minute m - 1 up to m.
+# minutes FILE: one line per minute, "MINUTE RSS_MEDIAN RSS_LOW RSS_HIGH
+# HEAP_LOW" in KB: minute 0 is the first sample, minute m the samples after
+# minute m - 1 up to m.
 minutes() {
-    awk '{ m = $1 == 0 ? 0 : int(($1 + 59) / 60); print m, $2 }' "$1" | sort -k1,1n -k2,2n | awk '
-        function flush() { if (n) print minute, (n % 2 ? v[(n + 1) / 2] : int((v[n / 2] + v[n / 2 + 1]) / 2)), v[1], v[n] }
-        NR == 1 || $1 != minute { flush(); minute = $1; n = 0 }
-        { v[++n] = $2 }
+    awk '{ m = $1 == 0 ? 0 : int(($1 + 59) / 60); print m, $2, $3 }' "$1" | sort -k1,1n -k2,2n | awk '
+        function flush() {
+            if (n) print minute, (n % 2 ? v[(n + 1) / 2] : int((v[n / 2] + v[n / 2 + 1]) / 2)), v[1], v[n], heap
+        }
+        NR == 1 || $1 != minute { flush(); minute = $1; n = 0; heap = $3 }
+        { v[++n] = $2; if ($3 < heap) heap = $3 }
         END { flush() }'
 }
-# summary NAME FILE: one table row; notes a growth at or over the limit.
+# summary NAME FILE: one table row; notes a leak at or over the limit.
 summary() {
-    local rows start one end
+    local rows
     rows=$(minutes "$2")
-    start=$(awk '$1 == 0 { print $2 }' <<<"$rows")
-    one=$(awk '$1 == 1 { print $2 }' <<<"$rows")
-    end=$(tail -n 1 <<<"$rows" | cut -d' ' -f2)
-    if [[ -z $start || -z $one || -z $end ]]; then
-        echo "| $1 | no samples | | | | |"
+    # column COLUMN MINUTE: that column of that minute's row ("end": the last).
+    column() { awk -v c="$1" -v m="$2" 'm == "end" { v = $c } $1 == m { v = $c } END { print v }' <<<"$rows"; }
+    local rss_start rss_one rss_end heap_one heap_end
+    rss_start=$(column 2 0) rss_one=$(column 2 1) rss_end=$(column 2 end)
+    heap_one=$(column 5 1) heap_end=$(column 5 end)
+    if [[ -z $rss_start || -z $rss_one || -z $heap_one ]]; then
+        echo "| $1 | no samples | | | | | |"
         failed=1
         return
     fi
-    local growth=$((end - one)) verdict=ok
-    ((growth >= limit_kb)) && { verdict="grew too much"; failed=1; }
-    echo "| $1 | $(mb "$start") | $(mb "$one") | $(mb "$end") | $(mb "$growth") | $verdict |"
+    local leak=$((heap_end - heap_one)) verdict=ok
+    ((leak >= limit_kb)) && { verdict="leaks"; failed=1; }
+    echo "| $1 | $(mb "$rss_start") | $(mb "$rss_one") | $(mb "$rss_end") | $(mb "$heap_one") | $(mb "$heap_end") | $(mb "$leak") | $verdict |"
 }
 
 mkdir -p "$(dirname "$report")"
 {
     echo "# Soak"
     echo
-    echo "Resident memory (VmRSS, MB) of kollo2-headless while the automated player plays;"
-    echo "a new game on the largest level whenever one ends. Each minute is the median of its samples,"
-    echo "taken every $sample_step seconds. Limit: growth under 5 MB after the first minute."
+    echo "Memory of kollo2-headless (MB) while the automated player plays; a new game on the largest"
+    echo "level whenever one ends; a sample every $sample_step seconds. Resident: the median of a minute's"
+    echo "samples (VmRSS), reported. Held: the lowest of a minute's samples of what the runner holds"
+    echo "allocated; the limit is its growth after the first minute, under 5 MB."
     echo
-    echo "| run | start | after 1 min | end | growth after 1 min | verdict |"
-    echo "|---|---|---|---|---|---|"
+    echo "| run | resident at start | resident after 1 min | resident at end | held after 1 min | held at end | held growth | verdict |"
+    echo "|---|---|---|---|---|---|---|---|"
     summary "headless, $minutes game minutes" "$work/headless"
     summary "OpenGL 1024x768, $gl_minutes real minutes" "$work/gl"
     echo
-    echo "Every minute (minute: median of its samples, lowest to highest sample, MB):"
+    echo "Every minute (minute: resident median (lowest to highest sample), held lowest, MB):"
     echo
     for run in headless gl; do
         echo "- $run: $(minutes "$work/$run" 2>/dev/null |
-            awk '{ printf "%s%d: %.1f (%.1f-%.1f)", (NR > 1 ? ", " : ""), $1, $2 / 1024, $3 / 1024, $4 / 1024 }')"
+            awk '{ printf "%s%d: %.1f (%.1f-%.1f) %.1f", (NR > 1 ? ", " : ""), $1, $2 / 1024, $3 / 1024, $4 / 1024, $5 / 1024 }')"
     done
     ((failed == 0)) || { echo; echo "FAILED: see above and the runner's messages."; }
 } >"$report"

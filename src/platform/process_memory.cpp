@@ -22,4 +22,10 @@ void ReturnFreeMemory()
     malloc_trim(0);
 }
 
+std::size_t HeapInUseBytes()
+{
+    const struct mallinfo2 heap = mallinfo2();
+    return heap.uordblks + heap.hblkhd;
+}
+
 } // namespace kollo2

@@ -2,6 +2,7 @@
 
 #include <charconv>
 #include <limits>
+#include <utility>
 
 #include "core/grid.h"
 #include "platform/virtual_keys.h"
@@ -216,10 +217,14 @@ bool ParseScriptLine(std::string_view line, ScriptCommand& command, std::string&
         command.model = words[1];
         return true;
     }
-    if (name == "state" || name == "grid" || name == "widgets") {
-        command.kind = name == "state" ? Kind::State : name == "grid" ? Kind::Grid : Kind::Widgets;
-        return ArgumentCount(words, 0, 0, error);
-    }
+    // The commands that print a line and take no arguments.
+    static constexpr std::pair<std::string_view, Kind> Printers[] = {
+        {"state", Kind::State}, {"grid", Kind::Grid}, {"widgets", Kind::Widgets}, {"memory", Kind::Memory}};
+    for (const auto& [word, kind] : Printers)
+        if (name == word) {
+            command.kind = kind;
+            return ArgumentCount(words, 0, 0, error);
+        }
     if (name == "click") {
         command.kind = Kind::Click;
         return ParseClick(words, command, error);

@@ -8,7 +8,7 @@
 namespace kollo2 {
 
 struct ScriptCommand {
-    enum class Kind { Nothing, NewGame, Hold, Release, Run, Frames, Hero, Bonus, State, Grid, Shot, Click, Press, Type, Widgets, Bot, Clock };
+    enum class Kind { Nothing, NewGame, Hold, Release, Run, Frames, Hero, Bonus, State, Grid, Shot, Click, Press, Type, Widgets, Bot, Clock, Memory };
     Kind kind = Kind::Nothing;
     int level = 1;
     int lives = 5;

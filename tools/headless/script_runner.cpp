@@ -113,6 +113,7 @@ bool ScriptRunner::Execute(const ScriptCommand& command, std::string& error)
         return false;
     case Kind::Type: game_.menus.Type(command.text); return true;
     case Kind::Widgets: out_ << WidgetsLine(game_.menus.ListWidgets()) << std::endl; return true;
+    case Kind::Memory: out_ << MemoryLine() << std::endl; return true;
     }
     return true;
 }

@@ -3,6 +3,7 @@
 #include "actors/monsters/corridor_monster.h"
 #include "json_line.h"
 #include "menus/screen_ids.h"
+#include "platform/process_memory.h"
 #include "platform/virtual_keys.h"
 
 namespace kollo2 {
@@ -144,6 +145,13 @@ std::string WidgetsLine(const std::vector<ListedWidget>& widgets)
         out.Field("x", widget.x).Field("y", widget.y).Field("width", widget.width).Field("height", widget.height);
         out.Field("visible", widget.visible).End();
     }
+    return out.Text();
+}
+
+std::string MemoryLine()
+{
+    JsonLine out;
+    out.Field("heap_kb", static_cast<long>(HeapInUseBytes() / 1024));
     return out.Text();
 }
 

@@ -20,5 +20,8 @@ std::string GridLine(const GameApp& game);
 // {"widgets":[{"kind","name","x","y","width","height","visible"},...]} in
 // the menus' 1000 by 750 units.
 std::string WidgetsLine(const std::vector<ListedWidget>& widgets);
+// {"heap_kb":N}: what the runner holds allocated (for soak runs; it is the
+// process's, so it is kept out of the state line, which a seed repeats).
+std::string MemoryLine();
 
 } // namespace kollo2

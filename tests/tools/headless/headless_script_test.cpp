@@ -152,6 +152,7 @@ TEST(HeadlessRunner, ScriptErrorsStopWithStatusTwoAndTheLineNumber)
         {"press ok.int", "no visible widget 'ok.int' on the screen"},
         {"type", "type takes the characters to type"},
         {"widgets now", "widgets takes no arguments"},
+        {"memory now", "memory takes no arguments"},
         {"clock -1", "clock takes seconds from 0 to 86400"},
     };
     for (const Case& c : cases) {
@@ -161,6 +162,16 @@ TEST(HeadlessRunner, ScriptErrorsStopWithStatusTwoAndTheLineNumber)
         EXPECT_EQ(run.lines.size(), 1u) << c.badLine;
         EXPECT_EQ(run.errors.find("line 4: " + std::string(c.reason)), 0u) << c.badLine << ": " << run.errors;
     }
+}
+
+TEST(HeadlessRunner, MemoryPrintsWhatTheRunnerHoldsAllocatedApartFromTheStateLine)
+{
+    HeadlessRun run = RunHeadless("memory\nstate\n");
+    ASSERT_EQ(run.status, 0) << run.errors;
+    ASSERT_EQ(run.lines.size(), 2u);
+    // Level 1's models, meshes and textures alone hold megabytes.
+    EXPECT_GT(std::stol(JsonField(run.lines[0], "heap_kb")), 1024) << run.lines[0];
+    EXPECT_TRUE(JsonField(run.lines[1], "heap_kb").empty()) << "the state line stays the same for a seed";
 }
 
 TEST(HeadlessRunner, TheStateShowsTheLevelsObjectsAndHeroAndBonusPutThemOnCells)
