@@ -45,8 +45,8 @@ bool ReadHeader(LittleEndianReader& in, TgaHeader& h)
     h.hasMap = mapType == 1;
     h.kind = imageType & ~RunLengthBit;
     h.runLength = (imageType & RunLengthBit) != 0;
-    return !in.Overrun() && mapType <= 1 && h.kind >= ColourMapped && h.kind <= Grey &&
-           (h.kind != ColourMapped || (h.hasMap && h.mapLength > 0));
+    const bool knownKind = h.kind == ColourMapped || h.kind == TrueColour || h.kind == Grey;
+    return !in.Overrun() && mapType <= 1 && knownKind && (h.kind != ColourMapped || (h.hasMap && h.mapLength > 0));
 }
 
 size_t BytesOf(uint8_t bits) { return (size_t(bits) + 7) / 8; }
