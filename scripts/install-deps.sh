@@ -7,7 +7,7 @@ set -euo pipefail
 packages=(
   build-essential cmake pkg-config ccache
   libsdl2-dev libgl1-mesa-dev libgl1-mesa-dri
-  libstb-dev libfluidsynth-dev timgm6mb-soundfont zlib1g-dev fonts-dejavu-core
+  libstb-dev libjpeg62-turbo-dev libpng-dev libfluidsynth-dev timgm6mb-soundfont zlib1g-dev fonts-dejavu-core
   libgtest-dev libgmock-dev libbenchmark-dev xvfb xauth
   # SDL draws its message boxes with the X core fonts: without them no box
   # shows on the test display (nor on a desktop without zenity).

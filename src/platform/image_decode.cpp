@@ -2,42 +2,49 @@
 
 #include <fstream>
 #include <iterator>
-#include <limits>
 #include <vector>
 
-// Only the formats the game's data uses: fewer decoders, less to go wrong on a
-// hostile file.
-#define STB_IMAGE_IMPLEMENTATION
-#define STBI_ONLY_BMP
-#define STBI_ONLY_JPEG
-#define STBI_ONLY_TGA
-#define STBI_NO_STDIO
-#define STBI_NO_LINEAR
-#define STBI_NO_HDR
-// Refuse absurd dimensions before allocating for them.
-#define STBI_MAX_DIMENSIONS 16384
-#pragma GCC diagnostic push
-#pragma GCC diagnostic ignored "-Wunused-parameter"
-#include <stb_image.h>
-#pragma GCC diagnostic pop
+#include "platform/image_formats.h"
 
 namespace kollo2 {
+
+namespace {
+using Decoder = bool (*)(std::span<const uint8_t>, Image&, bool&);
+
+bool StartsWith(std::span<const uint8_t> file, std::initializer_list<uint8_t> signature)
+{
+    return file.size() >= signature.size() && std::equal(signature.begin(), signature.end(), file.begin());
+}
+
+// TGA has no signature: it is what the others are not.
+Decoder DecoderFor(std::span<const uint8_t> file)
+{
+    if (StartsWith(file, {0xFF, 0xD8, 0xFF}))
+        return DecodeJpeg;
+    if (StartsWith(file, {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'}))
+        return DecodePng;
+    if (StartsWith(file, {'B', 'M'}))
+        return DecodeBmp;
+    return DecodeTga;
+}
+} // namespace
+
+bool WithinImageLimit(int64_t width, int64_t height)
+{
+    return width >= 1 && height >= 1 && width <= MaxImageSide && height <= MaxImageSide;
+}
 
 bool DecodeImageBytes(const uint8_t* bytes, size_t size, Image& image, bool* fileHasAlpha)
 {
     image = Image{};
-    if (size == 0 || size > static_cast<size_t>(std::numeric_limits<int>::max()))
+    const std::span<const uint8_t> file(bytes, size);
+    bool hasAlpha = false;
+    if (file.empty() || !DecoderFor(file)(file, image, hasAlpha)) {
+        image = Image{};
         return false;
-    int width = 0, height = 0, channels = 0;
-    stbi_uc* pixels = stbi_load_from_memory(bytes, static_cast<int>(size), &width, &height, &channels, 4);
-    if (!pixels)
-        return false;
-    image.width = width;
-    image.height = height;
-    image.rgba.assign(pixels, pixels + static_cast<size_t>(width) * height * 4);
-    stbi_image_free(pixels);
+    }
     if (fileHasAlpha)
-        *fileHasAlpha = channels == 2 || channels == 4;
+        *fileHasAlpha = hasAlpha;
     return true;
 }
 

@@ -1,4 +1,4 @@
-// Pictures (BMP, JPEG, TGA) as the game's image decoder sees them.
+// Pictures (BMP, JPEG, PNG, TGA) as the game's image decoder sees them.
 #include "inspector.h"
 #include "platform/image_decode.h"
 
@@ -8,7 +8,7 @@ namespace {
 bool AcceptsImage(const std::string& path, const std::vector<uint8_t>&)
 {
     return HasExtension(path, ".bmp") || HasExtension(path, ".jpg") || HasExtension(path, ".jpeg") ||
-           HasExtension(path, ".tga");
+           HasExtension(path, ".png") || HasExtension(path, ".tga");
 }
 
 int InspectImage(const std::string& path, std::ostream& out, std::ostream& err)

@@ -3,7 +3,12 @@
 
 #include <filesystem>
 #include <string>
+
+#include "platform/image_encode.h"
 #include "support/inspect_tool.h"
+#include "support/temp_folder.h"
+
+using namespace kollo2;
 
 
 TEST(InspectTool, PrintsMeshCountsAndTextureNamesPictureSizesAndReaderErrors)
@@ -27,4 +32,20 @@ TEST(InspectTool, PrintsMeshCountsAndTextureNamesPictureSizesAndReaderErrors)
     InspectResult truncated = Inspect(FIXTURES_DIR "/render/truncated_mesh.x");
     EXPECT_NE(truncated.status, 0);
     EXPECT_NE(truncated.output.find("truncated_mesh.x: expected a number"), std::string::npos) << truncated.output;
+}
+
+TEST(InspectTool, ReadsPngPicturesAndRefusesAHeaderClaimingAHugePicture)
+{
+    TempFolder folder;
+    const uint8_t pixels[2 * 4] = {1, 2, 3, 4, 5, 6, 7, 8};
+    ASSERT_TRUE(WritePng((folder / "small.png").string(), 2, 1, 4, pixels));
+    InspectResult png = Inspect((folder / "small.png").string());
+    EXPECT_EQ(png.status, 0);
+    EXPECT_NE(png.output.find("size 2 x 1\nalpha yes"), std::string::npos) << png.output;
+
+    // 18 bytes: a plain 32-bit TGA header of 16384 by 16384 pixels and no pixels.
+    WriteBytes(folder / "big.tga", {0, 0, 2, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0x00, 0x40, 0x00, 0x40, 32, 0x20});
+    InspectResult big = Inspect((folder / "big.tga").string());
+    EXPECT_NE(big.status, 0);
+    EXPECT_NE(big.output.find("cannot decode"), std::string::npos) << big.output;
 }
