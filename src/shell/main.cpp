@@ -11,6 +11,7 @@
 #include "platform/fatal_error.h"
 #include "platform/sdl_shell_platform.h"
 #include "platform/user_folder.h"
+#include "platform/video_system.h"
 #include "shell/game_app.h"
 
 using namespace kollo2;
@@ -28,6 +29,10 @@ int main()
         return 1;
     }
     ReadOptions(UserFolder(), game.options);
+    // The display is held from the start dialog into the game: a bare X server
+    // resets when its last client leaves and refuses connections meanwhile, so
+    // letting go of it in between could leave the game without a display.
+    VideoSession video;
     if (!ShowStartDialog(game.options)) return 0; // EXIT or the close box: the game never starts
     game.ApplyScreenSize();
     SetFatalCleanup([] { game.HandleMessage({ShellMessageType::Close}); });

@@ -18,12 +18,12 @@ namespace kollo2 {
 // A test display started without -noreset resets when its last client leaves
 // (the program of the previous test) and refuses connections meanwhile: try
 // for a while. Null without a display.
-inline Display* OpenTestDisplay()
+inline Display* OpenTestDisplay(const char* name = std::getenv("DISPLAY"))
 {
-    if (!std::getenv("DISPLAY"))
+    if (!name)
         return nullptr;
     Display* display = nullptr;
-    WaitUntil([&] { return (display = XOpenDisplay(nullptr)) != nullptr; }, std::chrono::seconds(5));
+    WaitUntil([&] { return (display = XOpenDisplay(name)) != nullptr; }, std::chrono::seconds(5));
     return display;
 }
 
