@@ -102,29 +102,6 @@ bool IsStartDialog(Display* display, Window window)
            && attributes.height == 168;
 }
 
-// What the window shows, as the display has it.
-Image WindowPicture(Display* display, Window window)
-{
-    Image picture;
-    XWindowAttributes attributes{};
-    if (!XGetWindowAttributes(display, window, &attributes))
-        return picture;
-    XImage* image = XGetImage(display, window, 0, 0, attributes.width, attributes.height, AllPlanes, ZPixmap);
-    if (!image)
-        return picture;
-    picture.width = attributes.width;
-    picture.height = attributes.height;
-    for (int y = 0; y < picture.height; ++y)
-        for (int x = 0; x < picture.width; ++x) {
-            unsigned long pixel = XGetPixel(image, x, y);
-            picture.rgba.insert(picture.rgba.end(), {static_cast<uint8_t>((pixel & image->red_mask) >> 16),
-                                                     static_cast<uint8_t>((pixel & image->green_mask) >> 8),
-                                                     static_cast<uint8_t>(pixel & image->blue_mask), 255});
-        }
-    XDestroyImage(image);
-    return picture;
-}
-
 // A rectangle of the game's 1000 by 750 screen in the window's pixels: the
 // screen fills the window's width, centred from top to bottom.
 struct PixelRect {
