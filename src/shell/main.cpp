@@ -26,7 +26,7 @@ int main()
     std::string error;
     if (!EnterGameDataFolder({}, error)) {
         std::fprintf(stderr, "kollo2: %s\n", error.c_str());
-        return 1;
+        return FailureExitStatus;
     }
     ReadOptions(UserFolder(), game.options);
     // The display is held from the start dialog into the game: a bare X server
@@ -37,7 +37,7 @@ int main()
     game.ApplyScreenSize();
     SetFatalCleanup([] { game.HandleMessage({ShellMessageType::Close}); });
     if (game.Create() < 0)
-        return 0;
+        return FailureExitStatus; // after the error box
     platform.ShowCursor(false);
     return game.Run();
 }

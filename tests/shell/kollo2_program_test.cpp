@@ -464,13 +464,16 @@ TEST(Kollo2ProgramOnABareXServer, PlayStartsTheGameEveryTime)
     }
 }
 
-TEST(Kollo2ProgramWithoutADisplay, SaysSoAndEndsCleanly)
+TEST(Kollo2ProgramWithoutADisplay, SaysWhatIsMissingAndEndsWithAFailure)
 {
     TempFolder folder;
     const std::string errors = (folder / "kollo2.err").string();
-    EXPECT_EQ(WaitExit(Start(errors, nullptr)), 0); // a failed start ends with 0, as the game always did
+    EXPECT_EQ(WaitExit(Start(errors, nullptr)), 1);
     std::string text = ReadText(errors);
     EXPECT_NE(text.find("no display"), std::string::npos) << text;
-    EXPECT_NE(text.find("Could not initialize Direct3D."), std::string::npos) << text;
+    EXPECT_NE(text.find("Could not open the game's window.\nZentari Kollo 2 needs a display (X11 or Wayland)\nand "
+                        "OpenGL 3.3 or later."),
+              std::string::npos)
+        << text;
 }
 } // namespace
