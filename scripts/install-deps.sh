@@ -7,6 +7,8 @@ set -euo pipefail
 packages=(
   build-essential cmake pkg-config ccache
   libsdl2-dev libgl1-mesa-dev libgl1-mesa-dri
+  # The window's real size comes from the X server (SDL's record can miss it).
+  libx11-dev
   libstb-dev libjpeg62-turbo-dev libpng-dev libfluidsynth-dev timgm6mb-soundfont zlib1g-dev fonts-dejavu-core
   libgtest-dev libgmock-dev libbenchmark-dev xvfb xauth
   # SDL draws its message boxes with the X core fonts: without them no box

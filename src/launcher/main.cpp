@@ -1,7 +1,7 @@
 // The launcher starts the game once when the machine can run it, or tells the
-// player what to install. It reads nothing and takes no arguments. It ends
-// with 0, except when the game is there to start and will not: the player is
-// told in a box and the launcher ends with 1.
+// player what is missing (a display, OpenGL 3.3). It reads nothing and takes
+// no arguments. It ends with 0, except when the game is there to start and
+// will not: the player is told in a box and the launcher ends with 1.
 #include <SDL.h>
 
 #include <cstdio>
@@ -37,8 +37,7 @@ int main()
 {
     std::string reason;
     if (!GraphicsStackAvailable(reason)) {
-        std::fprintf(stderr, "launcher: %s\n", reason.c_str());
-        Tell(MessageBoxIcon::Information, "DirectX Version:", "You must install DirectX 8.0 to play this game");
+        Tell(MessageBoxIcon::Information, "Zentari Kollo 2", std::string(GraphicsRequirement) + "\n\n" + reason);
         return 0;
     }
     std::string game = GameProgram();

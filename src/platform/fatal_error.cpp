@@ -25,7 +25,7 @@ void FatalExit()
     if (cleanup)
         cleanup();
     std::fflush(stdout);
-    std::exit(1);
+    std::exit(FailureExitStatus);
 }
 
 void FatalErrorBox(const std::string& text, const std::string& caption)

@@ -6,6 +6,10 @@
 
 namespace kollo2 {
 
+// The exit status of a program that failed: no window, no device, a failed
+// frame, a fatal error.
+constexpr int FailureExitStatus = 1;
+
 void SetFatalCleanup(std::function<void()> cleanup);
 
 // Runs the registered clean-up once and exits with status 1.

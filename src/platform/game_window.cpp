@@ -3,6 +3,7 @@
 #include <GL/gl.h>
 
 #include "platform/video_system.h"
+#include "platform/x11_window_size.h"
 
 namespace kollo2 {
 
@@ -94,7 +95,13 @@ int GameWindow::RefreshRate() const
 
 void GameWindow::SetTitle(const std::string& title) { SDL_SetWindowTitle(window_, title.c_str()); }
 
-void GameWindow::DrawableSize(int& width, int& height) const { SDL_GL_GetDrawableSize(window_, &width, &height); }
+void GameWindow::DrawableSize(int& width, int& height) const
+{
+    // Asked every time: a window manager may resize the window at any moment,
+    // and SDL's record misses some of it (see X11WindowSize).
+    if (!X11WindowSize(window_, width, height))
+        SDL_GL_GetDrawableSize(window_, &width, &height);
+}
 
 void GameWindow::MakeCurrent() const { SDL_GL_MakeCurrent(window_, context_); }
 

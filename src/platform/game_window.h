@@ -1,7 +1,8 @@
 #pragma once
 // The game's one window with its OpenGL 3.3 core context. Windowed it has the
 // client size asked for; fullscreen it becomes a borderless window covering the
-// desktop (no video mode switch), and GlDevice scales the back buffer into it.
+// desktop (no video mode switch) when the window manager lets it. GlDevice
+// scales the back buffer into whatever size the window really has.
 #include <SDL.h>
 
 #include <cstdint>
@@ -36,7 +37,8 @@ public:
     // Frames a second the window's display shows; 0 when it does not say.
     int RefreshRate() const;
 
-    // Size of the drawable area in pixels (the whole desktop when fullscreen).
+    // Size of the drawable area in pixels as the display has it now (the
+    // whole desktop when fullscreen worked).
     void DrawableSize(int& width, int& height) const;
     void MakeCurrent() const;
     void Swap() const;

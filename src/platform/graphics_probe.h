@@ -5,6 +5,10 @@
 
 namespace kollo2 {
 
+// What the game needs to draw, as a player is told when it is missing.
+inline constexpr const char* GraphicsRequirement =
+    "Zentari Kollo 2 needs a display (X11 or Wayland)\nand OpenGL 3.3 or later.";
+
 // On false, reason says what is missing.
 bool GraphicsStackAvailable(std::string& reason);
 

@@ -13,32 +13,6 @@
 namespace kollo2 {
 
 namespace {
-// The video subsystem for as long as one dialog is open; nested dialogs share it.
-class VideoSession {
-public:
-    VideoSession()
-    {
-        if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
-            error_ = SDL_GetError();
-            return;
-        }
-        initialised_ = true;
-        // A dialog nobody sees could never be answered.
-        error_ = InvisibleDisplayReason();
-    }
-    ~VideoSession()
-    {
-        if (initialised_)
-            SDL_QuitSubSystem(SDL_INIT_VIDEO);
-    }
-    bool Ready() const { return error_.empty(); }
-    const std::string& Error() const { return error_; }
-
-private:
-    bool initialised_ = false;
-    std::string error_;
-};
-
 struct WindowDeleter {
     void operator()(SDL_Window* window) const { SDL_DestroyWindow(window); }
 };
@@ -95,7 +69,7 @@ int Translate(const SDL_Event& event, Uint32 windowId, DialogState& state)
 
 int SdlDialogRunner::RunModal(const DialogTemplate& dialog, DialogProcedure& procedure)
 {
-    VideoSession video;
+    VideoSession video; // nested dialogs share it
     if (!video.Ready()) {
         std::fprintf(stderr, "the dialog \"%s\" cannot be shown: %s\n", dialog.caption.c_str(),
                      video.Error().c_str());

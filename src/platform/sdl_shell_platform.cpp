@@ -86,6 +86,10 @@ ShellMessage SdlShellPlatform::Translate(const SDL_Event& event)
         input_.AddWheel(event.wheel.y);
         return {};
     case SDL_WINDOWEVENT:
+        // The start dialog's window goes while the game's opens, on the same
+        // display connection: what happens to it is not the game's business.
+        if (!window_ || event.window.windowID != window_->Id())
+            return {};
         switch (event.window.event) {
         case SDL_WINDOWEVENT_CLOSE: return {ShellMessageType::Close};
         case SDL_WINDOWEVENT_MINIMIZED:

@@ -20,4 +20,20 @@ void RequestGameGlContext()
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 3);
 }
 
+VideoSession::VideoSession()
+{
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
+        error_ = SDL_GetError();
+        return;
+    }
+    initialised_ = true;
+    error_ = InvisibleDisplayReason();
+}
+
+VideoSession::~VideoSession()
+{
+    if (initialised_)
+        SDL_QuitSubSystem(SDL_INIT_VIDEO);
+}
+
 } // namespace kollo2

@@ -3,6 +3,8 @@
 #include <cstdio>
 #include <fstream>
 
+#include "platform/fatal_error.h"
+
 namespace kollo2 {
 
 DisplayShell* DisplayShell::instance_ = nullptr;
@@ -23,38 +25,30 @@ PresentParameters DisplayShell::CurrentPresentParameters() const
 ResultCode DisplayShell::Create()
 {
     std::string error;
-    if (!platform_.Initialise(error)) {
-        std::fprintf(stderr, "kollo2: %s\n", error.c_str());
-        return ErrorBox(NoDirect3D, ErrorSeverity::Fatal);
-    }
-    if (!platform_.OpenWindow(windowTitle_, creationWidth_, creationHeight_, error)) {
-        std::fprintf(stderr, "kollo2: %s\n", error.c_str());
-        return ErrorBox(NoDirect3D, ErrorSeverity::Fatal);
-    }
+    if (!platform_.Initialise(error) || !platform_.OpenWindow(windowTitle_, creationWidth_, creationHeight_, error))
+        return ErrorBox(NoDirect3D, ErrorSeverity::Fatal, error);
     windowOpen_ = true;
     active_ = true;
     windowed_ = true;
 
     ResultCode result = StartUp();
+    std::string deviceError;
     if (result >= 0)
-        result = InitialiseDevice();
+        result = InitialiseDevice(deviceError);
     if (result < 0)
-        return ErrorBox(result, ErrorSeverity::Fatal);
+        return ErrorBox(result, ErrorSeverity::Fatal, deviceError);
 
     timer_(TimerCommand::Start);
     ready_ = true;
     return ResultOk;
 }
 
-ResultCode DisplayShell::InitialiseDevice()
+ResultCode DisplayShell::InitialiseDevice(std::string& error)
 {
     presentation_ = CurrentPresentParameters();
-    std::string error;
     device_ = platform_.CreateDevice(presentation_, error);
-    if (!device_) {
-        std::fprintf(stderr, "kollo2: %s\n", error.c_str());
+    if (!device_)
         return NoDirect3D;
-    }
     UpdateFramePacing();
     ResultCode result = CreateDeviceObjects();
     if (result >= 0)
@@ -96,9 +90,10 @@ ResultCode DisplayShell::ToggleFullscreen()
         ReleaseVolatileObjects();
         DestroyDeviceObjects();
         ReleaseDevice();
-        result = InitialiseDevice();
+        std::string error;
+        result = InitialiseDevice(error);
         if (result < 0)
-            return ErrorBox(result, ErrorSeverity::Fatal);
+            return ErrorBox(result, ErrorSeverity::Fatal, error);
     }
     ready_ = true;
     return ResultOk;
@@ -166,10 +161,14 @@ int DisplayShell::Run()
             continue;
         if (pacer_.Interval() > 0.0)
             pacer_.FrameStarted(timer_(TimerCommand::Absolute));
-        if (Frame() < 0)
+        if (ResultCode result = Frame(); result < 0) {
+            // No box for a failed frame: the window closes and the game ends.
+            std::fprintf(stderr, "kollo2: a frame failed (%d); the game ends\n", result);
+            exitStatus_ = FailureExitStatus;
             HandleMessage({ShellMessageType::Close});
+        }
     }
-    return quitCode_;
+    return exitStatus_;
 }
 
 ResultCode DisplayShell::HandleMessage(const ShellMessage& message)
@@ -195,7 +194,6 @@ ResultCode DisplayShell::HandleMessage(const ShellMessage& message)
             windowOpen_ = false;
         }
         quit_ = true;
-        quitCode_ = 0;
         break;
     case ShellMessageType::FocusGained:
     case ShellMessageType::Other:
@@ -216,14 +214,17 @@ void DisplayShell::Cleanup()
     ShutDown();
 }
 
-ResultCode DisplayShell::ErrorBox(ResultCode kind, ErrorSeverity severity)
+ResultCode DisplayShell::ErrorBox(ResultCode kind, ErrorSeverity severity, const std::string& reason)
 {
-    std::string text = ErrorBoxText(kind, severity);
+    std::string text = ErrorBoxText(kind, severity, reason);
     std::fprintf(stderr, "%s\n", text.c_str());
     platform_.ShowMessage(severity == ErrorSeverity::Fatal ? MessageBoxIcon::Error : MessageBoxIcon::Warning,
                           windowTitle_, text);
-    if (severity == ErrorSeverity::Fatal && windowOpen_)
-        HandleMessage({ShellMessageType::Close});
+    if (severity == ErrorSeverity::Fatal) {
+        exitStatus_ = FailureExitStatus;
+        if (windowOpen_)
+            HandleMessage({ShellMessageType::Close});
+    }
     return kind;
 }
 

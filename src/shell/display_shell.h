@@ -30,7 +30,8 @@ public:
     virtual ResultCode ShutDown() { return ResultOk; }
 
     ResultCode Create();
-    // Pumps messages and runs frames until the window is closed; the exit code.
+    // Pumps messages and runs frames until the window is closed; the exit
+    // status: 0, or FailureExitStatus after a fatal error box or a failed frame.
     int Run();
     virtual ResultCode HandleMessage(const ShellMessage& message);
     // Closes as the window's close button does, once the frame in progress
@@ -38,8 +39,9 @@ public:
     void RequestClose() { closeRequested_ = true; }
 
     ResultCode ToggleFullscreen();
-    // Shows the error box for a kind and returns the kind; a fatal box closes the window.
-    ResultCode ErrorBox(ResultCode kind, ErrorSeverity severity);
+    // Shows the error box for a kind (with the reason, when one is known) and
+    // returns the kind; a fatal box closes the window and Run then fails.
+    ResultCode ErrorBox(ResultCode kind, ErrorSeverity severity, const std::string& reason = {});
 
     Device* device() const { return device_; }
     ShellPlatform& platform() const { return platform_; }
@@ -75,7 +77,8 @@ protected:
     virtual void ReleaseDevice();
 
 private:
-    ResultCode InitialiseDevice();
+    // On failure, error says why when the platform knows.
+    ResultCode InitialiseDevice(std::string& error);
     ResultCode ResetDevice();
     PresentParameters CurrentPresentParameters() const;
     void Cleanup();
@@ -97,7 +100,7 @@ private:
     bool windowOpen_ = false;
     bool quit_ = false;
     bool closeRequested_ = false;
-    int quitCode_ = 0;
+    int exitStatus_ = 0;
 };
 
 // The path under which a data file is opened: the name itself. (The media

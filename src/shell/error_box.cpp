@@ -1,16 +1,17 @@
 #include "shell/error_box.h"
 
+#include "platform/graphics_probe.h"
+
 namespace kollo2 {
 
 namespace {
-const char* KindText(ResultCode kind)
+std::string KindText(ResultCode kind)
 {
     switch (kind) {
     case OutOfMemory: return "Not enough memory.";
-    case NoDirect3D:
-        return "Could not initialize Direct3D. You may\nwant to check that the latest version of\nDirectX is "
-               "correctly installed on your\nsystem.  Also make sure that this program\nwas compiled with header "
-               "files that match\nthe installed DirectX DLLs.";
+    // The window or its OpenGL device could not be made: the player is told
+    // what the game needs.
+    case NoDirect3D: return std::string("Could not open the game's window.\n") + GraphicsRequirement;
     case NoCompatibleDevices: return "Could not find any compatible Direct3D\ndevices.";
     case NoWindowableDevices:
         return "This game cannot run with\nthe current display settings.\nPlease change your desktop settings to "
@@ -36,9 +37,11 @@ const char* KindText(ResultCode kind)
 }
 } // namespace
 
-std::string ErrorBoxText(ResultCode kind, ErrorSeverity severity)
+std::string ErrorBoxText(ResultCode kind, ErrorSeverity severity, const std::string& reason)
 {
     std::string text = KindText(kind);
+    if (!reason.empty())
+        text += "\n\n" + reason;
     if (severity == ErrorSeverity::Fatal)
         text += "\n\nThis sample will now exit.";
     else

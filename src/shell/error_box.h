@@ -26,7 +26,8 @@ enum ErrorKind : ResultCode {
 
 enum class ErrorSeverity { Fatal, Warning };
 
-// The whole text of the error box: the kind's message and the severity's tail.
-std::string ErrorBoxText(ResultCode kind, ErrorSeverity severity);
+// The whole text of the error box: the kind's message, the reason when one is
+// known (what the platform said was missing), and the severity's tail.
+std::string ErrorBoxText(ResultCode kind, ErrorSeverity severity, const std::string& reason = {});
 
 } // namespace kollo2

@@ -22,7 +22,7 @@ using namespace kollo2;
 namespace {
 namespace fs = std::filesystem;
 
-const std::string NoDirectXText = "You must install DirectX 8.0 to play this game";
+const std::string NeedsText = "Zentari Kollo 2 needs a display (X11 or Wayland)\nand OpenGL 3.3 or later.";
 
 enum class DisplayKind { Real, Absent, Offscreen };
 
@@ -115,17 +115,19 @@ TEST_F(LauncherTest, WithTheGraphicsTheGameNeedsItStartsTheGameWithNoArgumentsAn
     EXPECT_EQ(outcome.exitCode, 0);
     EXPECT_TRUE(outcome.gameStarted) << outcome.errors;
     EXPECT_EQ(outcome.gameArguments, "0 arguments\n");
-    EXPECT_EQ(outcome.errors.find(NoDirectXText), std::string::npos) << outcome.errors;
+    EXPECT_EQ(outcome.errors.find(NeedsText), std::string::npos) << outcome.errors;
 }
 
-TEST_F(LauncherTest, WithoutADisplayItAsksForDirectX8AndStartsNothing)
+TEST_F(LauncherTest, WithoutADisplayItSaysWhatIsMissingAndStartsNothing)
 {
     PlaceStandInGame();
     for (DisplayKind kind : {DisplayKind::Absent, DisplayKind::Offscreen}) {
         Outcome outcome = RunLauncher(folder_.Path(), kind);
         EXPECT_EQ(outcome.exitCode, 0);
         EXPECT_FALSE(outcome.gameStarted);
-        EXPECT_NE(outcome.errors.find(NoDirectXText), std::string::npos) << outcome.errors;
+        EXPECT_NE(outcome.errors.find(NeedsText + "\n\n"), std::string::npos) << outcome.errors;
+        EXPECT_NE(outcome.errors.find("no display"), std::string::npos) << outcome.errors;
+        EXPECT_EQ(outcome.errors.find("DirectX"), std::string::npos) << outcome.errors;
     }
 }
 
@@ -150,7 +152,7 @@ TEST_F(LauncherTest, AGameThatCannotBeStartedIsReportedInABoxAndEndsWithAnError)
     EXPECT_NE(outcome.errors.find("Zentari Kollo 2 could not be started"), std::string::npos) << outcome.errors;
     EXPECT_NE(outcome.errors.find((folder_ / "kollo2").string() + ": No such file or directory"), std::string::npos)
         << outcome.errors;
-    EXPECT_EQ(outcome.errors.find(NoDirectXText), std::string::npos) << outcome.errors;
+    EXPECT_EQ(outcome.errors.find(NeedsText), std::string::npos) << outcome.errors;
     XCloseDisplay(display);
 }
 

@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <map>
 
+#include "platform/fatal_error.h"
 #include "shell/game_app.h"
 
 using namespace kollo2;
@@ -299,14 +300,42 @@ TEST_F(GameAppTest, WhenFullscreenFailsTheGamePlaysInAWindowOfTheChosenSize)
     EXPECT_TRUE(game.Ready());
 }
 
-TEST(GameAppStart, NoDisplayShowsTheDirect3DErrorAndFails)
+TEST(GameAppStart, NoDisplayShowsWhatTheGameNeedsAndWhatIsMissingAndFails)
 {
     FakePlatform platform;
     platform.initialiseFails = true;
     GameApp game(platform);
     EXPECT_EQ(game.Create(), NoDirect3D);
     ASSERT_FALSE(platform.log.empty());
-    EXPECT_EQ(platform.log.back().rfind("MessageBox Zentari Kollo 2: Could not initialize Direct3D.", 0), 0u);
+    EXPECT_EQ(platform.log.back(), "MessageBox Zentari Kollo 2: Could not open the game's window.\nZentari Kollo 2 "
+                                   "needs a display (X11 or Wayland)\nand OpenGL 3.3 or later.\n\nno display\n\n"
+                                   "This sample will now exit.");
+}
+
+TEST_F(GameAppTest, AFailedFrameClosesTheWindowWithoutABoxAndRunFails)
+{
+    CreateAndForget();
+    platform.resetFails = true;
+    platform.Recording()->status = DeviceStatus::NotReset;
+    testing::internal::CaptureStderr();
+    EXPECT_EQ(game.Run(), FailureExitStatus);
+    std::string errors = testing::internal::GetCapturedStderr();
+    EXPECT_NE(errors.find("a frame failed"), std::string::npos) << errors;
+    EXPECT_EQ(platform.log.back(), "DestroyWindow");
+    EXPECT_TRUE(std::none_of(platform.log.begin(), platform.log.end(),
+                             [](const std::string& call) { return call.starts_with("MessageBox"); }));
+}
+
+TEST_F(GameAppTest, AFatalErrorBoxClosesTheWindowAndRunFails)
+{
+    CreateAndForget();
+    testing::internal::CaptureStderr();
+    EXPECT_EQ(game.ErrorBox(MediaNotFound, ErrorSeverity::Fatal), MediaNotFound);
+    testing::internal::GetCapturedStderr();
+    EXPECT_EQ(game.Run(), FailureExitStatus);
+    EXPECT_EQ(platform.log.front(), "MessageBox Zentari Kollo 2: Could not load required media.\n\nThis sample will "
+                                    "now exit.");
+    EXPECT_EQ(platform.log.back(), "DestroyWindow");
 }
 
 TEST(GameAppStart, ScreenSizeFromTheOptionsOrTheSmallestOffered)

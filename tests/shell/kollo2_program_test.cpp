@@ -7,6 +7,7 @@
 // Xlib after gtest: its macros (None, Bool...) clash with gtest's names.
 #include "support/x11_windows.h"
 #include "support/x11_mouse.h"
+#include <X11/Xatom.h>
 #include <X11/keysym.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -17,10 +18,12 @@
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <functional>
 #include <string>
 #include <thread>
 #include <vector>
 
+#include "support/resetting_x_server.h"
 #include "support/temp_folder.h"
 
 using namespace kollo2;
@@ -28,15 +31,20 @@ using namespace kollo2;
 namespace {
 const std::string Kollo2 = std::string(TOOLS_DIR) + "/kollo2";
 
-// Runs kollo2 with the given extra environment, standard error into a file.
-pid_t Start(const std::string& errorFile, bool withDisplay)
+// Runs kollo2 on the display (null: without any), standard error into a
+// file; home, when given, is the player's folder (XDG_DATA_HOME) it starts with.
+pid_t Start(const std::string& errorFile, const char* display, const std::string& home = {})
 {
     pid_t pid = fork();
     if (pid == 0) {
-        if (!withDisplay) {
+        if (display) {
+            setenv("DISPLAY", display, 1);
+        } else {
             unsetenv("DISPLAY");
             unsetenv("WAYLAND_DISPLAY");
         }
+        if (!home.empty())
+            setenv("XDG_DATA_HOME", home.c_str(), 1);
         freopen(errorFile.c_str(), "w", stderr);
         execl(Kollo2.c_str(), Kollo2.c_str(), static_cast<char*>(nullptr));
         _exit(127);
@@ -92,29 +100,6 @@ bool IsStartDialog(Display* display, Window window)
     XWindowAttributes attributes{};
     return XGetWindowAttributes(display, window, &attributes) && attributes.width == 282
            && attributes.height == 168;
-}
-
-// What the window shows, as the display has it.
-Image WindowPicture(Display* display, Window window)
-{
-    Image picture;
-    XWindowAttributes attributes{};
-    if (!XGetWindowAttributes(display, window, &attributes))
-        return picture;
-    XImage* image = XGetImage(display, window, 0, 0, attributes.width, attributes.height, AllPlanes, ZPixmap);
-    if (!image)
-        return picture;
-    picture.width = attributes.width;
-    picture.height = attributes.height;
-    for (int y = 0; y < picture.height; ++y)
-        for (int x = 0; x < picture.width; ++x) {
-            unsigned long pixel = XGetPixel(image, x, y);
-            picture.rgba.insert(picture.rgba.end(), {static_cast<uint8_t>((pixel & image->red_mask) >> 16),
-                                                     static_cast<uint8_t>((pixel & image->green_mask) >> 8),
-                                                     static_cast<uint8_t>(pixel & image->blue_mask), 255});
-        }
-    XDestroyImage(image);
-    return picture;
 }
 
 // A rectangle of the game's 1000 by 750 screen in the window's pixels: the
@@ -199,7 +184,7 @@ protected:
         display = OpenTestDisplay();
         ASSERT_NE(display, nullptr) << "window tests need a display (ctest runs them under xvfb-run)";
         XSetErrorHandler(IgnoreXErrors);
-        game.pid = Start(errors, true);
+        game.pid = Start(errors, std::getenv("DISPLAY"));
         dialog = WaitForFrame(display, "Zentari Kollo 2");
         ASSERT_NE(dialog, 0u) << "no start dialog on screen: " << ReadText(errors);
         ASSERT_TRUE(IsStartDialog(display, dialog));
@@ -387,13 +372,108 @@ TEST_F(Kollo2Program, ClosingTheStartDialogEndsWithZeroWithoutStartingTheGame)
     EXPECT_FALSE(gameWindowSeen);
 }
 
-TEST(Kollo2ProgramWithoutADisplay, SaysSoAndEndsCleanly)
+// Runs a look at the display on a connection of its own, closed again at once:
+// false when the display takes no connection.
+bool LookAt(const std::string& display, const std::function<bool(Display*)>& look)
+{
+    Display* connection = XOpenDisplay(display.c_str());
+    if (!connection)
+        return false;
+    bool seen = look(connection);
+    XCloseDisplay(connection);
+    return seen;
+}
+
+// A property on the root window: it lasts as long as the server does not reset.
+const char* const MarkName = "KOLLO2_TEST_MARK";
+
+void MarkTheServer(Display* display)
+{
+    const unsigned char mark = '1';
+    XChangeProperty(display, DefaultRootWindow(display), XInternAtom(display, MarkName, False), XA_STRING, 8,
+                    PropModeReplace, &mark, 1);
+    XSync(display, False);
+}
+
+bool ServerStillMarked(Display* display)
+{
+    Atom name = XInternAtom(display, MarkName, True); // a reset forgets the name too
+    if (name == 0)
+        return false;
+    Atom type = 0;
+    int format = 0;
+    unsigned long count = 0, after = 0;
+    unsigned char* value = nullptr;
+    XGetWindowProperty(display, DefaultRootWindow(display), name, 0, 1, False, XA_STRING, &type, &format, &count,
+                       &after, &value);
+    if (value)
+        XFree(value);
+    return count == 1;
+}
+
+// A bare X server resets when its last client leaves and refuses the
+// connections that come meanwhile. Were the program to let go of the display
+// between its start dialog and its game, the game would often find no display
+// at all, and the server would forget the mark the test left on it. The test
+// holds no connection of its own while the dialog closes (a player's key
+// press holds none either), and each start is a new player.
+TEST(Kollo2ProgramOnABareXServer, PlayStartsTheGameEveryTime)
+{
+    ResettingXServer server;
+    ASSERT_TRUE(server.Ready()) << "cannot start Xvfb";
+    for (int start = 1; start <= 5; ++start) {
+        SCOPED_TRACE("start " + std::to_string(start));
+        TempFolder home;
+        const std::string errors = (home / "kollo2.err").string();
+        RunningGame game{Start(errors, server.Name().c_str(), home.Path().string())};
+
+        Display* display = OpenTestDisplay(server.Name().c_str());
+        ASSERT_NE(display, nullptr);
+        XSetErrorHandler(IgnoreXErrors);
+        const Window dialog = WaitForFrame(display, "Zentari Kollo 2");
+        ASSERT_NE(dialog, 0u) << "no start dialog on screen: " << ReadText(errors);
+        MarkTheServer(display);
+        SendKey(display, dialog, XK_Return);
+        XCloseDisplay(display);
+
+        Window window = 0;
+        bool marked = false;
+        bool ended = false;
+        const bool shown = WaitUntil(
+            [&] {
+                return LookAt(server.Name(),
+                              [&](Display* look) {
+                                  window = FindWindow(look, DefaultRootWindow(look), "Zentari Kollo 2", dialog);
+                                  marked = ServerStillMarked(look);
+                                  return window && !IsStartDialog(look, window) && ShowsAFrame(look, window);
+                              })
+                       || (ended = waitpid(game.pid, nullptr, WNOHANG) == game.pid);
+            },
+            std::chrono::seconds(60));
+        ASSERT_FALSE(ended) << "kollo2 ended after PLAY: " << ReadText(errors);
+        ASSERT_TRUE(shown) << "no frame from the game after PLAY: " << ReadText(errors);
+        EXPECT_TRUE(marked) << "the display was left without a client between the dialog and the game";
+        const std::string text = ReadText(errors);
+        ASSERT_EQ(text.find("no display"), std::string::npos) << text;
+
+        display = OpenTestDisplay(server.Name().c_str());
+        ASSERT_NE(display, nullptr);
+        SendClose(display, window);
+        EXPECT_EQ(WaitExit(game.pid), 0) << ReadText(errors);
+        XCloseDisplay(display);
+    }
+}
+
+TEST(Kollo2ProgramWithoutADisplay, SaysWhatIsMissingAndEndsWithAFailure)
 {
     TempFolder folder;
     const std::string errors = (folder / "kollo2.err").string();
-    EXPECT_EQ(WaitExit(Start(errors, false)), 0); // a failed start ends with 0, as the game always did
+    EXPECT_EQ(WaitExit(Start(errors, nullptr)), 1);
     std::string text = ReadText(errors);
     EXPECT_NE(text.find("no display"), std::string::npos) << text;
-    EXPECT_NE(text.find("Could not initialize Direct3D."), std::string::npos) << text;
+    EXPECT_NE(text.find("Could not open the game's window.\nZentari Kollo 2 needs a display (X11 or Wayland)\nand "
+                        "OpenGL 3.3 or later."),
+              std::string::npos)
+        << text;
 }
 } // namespace

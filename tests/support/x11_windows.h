@@ -1,8 +1,10 @@
 #pragma once
-// The windows other programs open on the test display: found by title, and
-// closed the way a window manager closes them. Include after gtest (Xlib's
-// macros, None and Bool, clash with its names); programs that include this
-// link X11.
+// The windows other programs open on the test display: found by title, read
+// back as the display shows them, and closed the way a window manager closes
+// them. Include after gtest (Xlib's macros, None and Bool, clash with its
+// names); programs that include this link X11.
+#include "platform/device.h" // before Xlib, whose macros clash with its names
+
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
 
@@ -18,12 +20,12 @@ namespace kollo2 {
 // A test display started without -noreset resets when its last client leaves
 // (the program of the previous test) and refuses connections meanwhile: try
 // for a while. Null without a display.
-inline Display* OpenTestDisplay()
+inline Display* OpenTestDisplay(const char* name = std::getenv("DISPLAY"))
 {
-    if (!std::getenv("DISPLAY"))
+    if (!name)
         return nullptr;
     Display* display = nullptr;
-    WaitUntil([&] { return (display = XOpenDisplay(nullptr)) != nullptr; }, std::chrono::seconds(5));
+    WaitUntil([&] { return (display = XOpenDisplay(name)) != nullptr; }, std::chrono::seconds(5));
     return display;
 }
 
@@ -99,6 +101,29 @@ inline Window WaitForFrame(Display* display, const char* title, Window exclude =
         },
         std::chrono::seconds(60));
     return shown ? window : 0;
+}
+
+// What the window shows, as the display has it.
+inline Image WindowPicture(Display* display, Window window)
+{
+    Image picture;
+    XWindowAttributes attributes{};
+    if (!XGetWindowAttributes(display, window, &attributes))
+        return picture;
+    XImage* image = XGetImage(display, window, 0, 0, attributes.width, attributes.height, AllPlanes, ZPixmap);
+    if (!image)
+        return picture;
+    picture.width = attributes.width;
+    picture.height = attributes.height;
+    for (int y = 0; y < picture.height; ++y)
+        for (int x = 0; x < picture.width; ++x) {
+            unsigned long pixel = XGetPixel(image, x, y);
+            picture.rgba.insert(picture.rgba.end(), {static_cast<uint8_t>((pixel & image->red_mask) >> 16),
+                                                     static_cast<uint8_t>((pixel & image->green_mask) >> 8),
+                                                     static_cast<uint8_t>(pixel & image->blue_mask), 255});
+        }
+    XDestroyImage(image);
+    return picture;
 }
 
 inline void SendClose(Display* display, Window window)
