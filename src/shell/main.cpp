@@ -7,6 +7,7 @@
 
 #include "dialogs/start_dialog.h"
 #include "saves/options_file.h"
+#include "saves/player_files.h"
 #include "platform/data_folder.h"
 #include "platform/fatal_error.h"
 #include "platform/sdl_shell_platform.h"
@@ -27,6 +28,7 @@ int main()
         std::fprintf(stderr, "kollo2: %s\n", error.c_str());
         return 1;
     }
+    PreparePlayerFiles(UserFolder());
     ReadOptions(UserFolder(), game.options);
     if (!ShowStartDialog(game.options)) return 0; // EXIT or the close box: the game never starts
     game.ApplyScreenSize();
