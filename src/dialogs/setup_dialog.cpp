@@ -1,10 +1,10 @@
 #include "dialogs/setup_dialog.h"
 
 #include <array>
-#include <cstdio>
 #include <string>
 
 #include "saves/options_file.h"
+#include "saves/player_files.h"
 
 namespace kollo2 {
 
@@ -42,7 +42,7 @@ void SetupDialogProcedure::Command(int id, DialogState& dialog)
         // The choice holds for this game even when it cannot be kept for the next.
         std::string whyNot;
         if (!WriteOptions(optionsFolder_, options_, &whyNot))
-            std::fprintf(stderr, "kollo2: the screen resolution could not be saved: %s\n", whyNot.c_str());
+            ReportNotSaved("the screen resolution", whyNot);
         dialog.End(IDOK);
     }
 }

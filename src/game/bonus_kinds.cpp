@@ -35,6 +35,15 @@ const BonusKind* BonusKindOf(const std::string& model)
     return nullptr;
 }
 
+std::vector<KnownBonus> TimedBonuses()
+{
+    std::vector<KnownBonus> timed;
+    for (const BonusKind& kind : BonusKinds())
+        if (kind.instant == InstantBonus::None)
+            timed.push_back({kind.id, kind.model});
+    return timed;
+}
+
 void AnimateBonus(FloorBonus& bonus, float dt)
 {
     bonus.motion.RotateAbout(kVertical, 5.0f * dt);

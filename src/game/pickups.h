@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "render/xmesh.h"
+#include "saves/save_file.h"
 
 namespace kollo2 {
 
@@ -51,6 +52,8 @@ struct BonusKind {
 const std::vector<BonusKind>& BonusKinds();
 // Null for a model that is no bonus.
 const BonusKind* BonusKindOf(const std::string& model);
+// The timed kinds, the ones a saved game may hold running.
+std::vector<KnownBonus> TimedBonuses();
 
 // Spins the bonus and grows it to its full size.
 void AnimateBonus(FloorBonus& bonus, float dt);

@@ -6,6 +6,7 @@
 #include "menus/menu_frame.h"
 #include "platform/user_folder.h"
 #include "platform/virtual_keys.h"
+#include "saves/player_files.h"
 #include "saves/score_table.h"
 
 namespace kollo2 {
@@ -36,6 +37,7 @@ void QuitGame(Widget&) { Menus().Game().QuitGame(); }
 void AddScore(Widget&) { Menus().Game().AddScore(); }
 void StartNextLevel(Widget&) { Menus().Game().StartNextLevel(); }
 void SaveGame(Widget&) { Menus().Game().SaveGame(); }
+void CloseNotSaved(Widget&) { Menus().CloseNotSaved(); }
 
 // Enter goes on to the next level, as the continue button does. A button of
 // the same update may already have left the screen: then the level has started.
@@ -126,11 +128,24 @@ void MenuFrame::ShowEnterName()
     add.Picture("main_background2.int", {250, 150, 600, 350});
     add.Label("Enter your name", 550, 250, 25, 25, AlignCentre);
     TextBox& box = add.List().AddTextBox();
+    static_assert(TextBox::MaxLength <= ScoreTable::LongestName, "the table must read back every name typed");
     add.Place(box, "ramka1.int", {430, 330, 260, 40}, BlendMode::Translucent, WidgetKind::TextFrame, 0.5f);
     box.focused = true;
     add.Button("ok.int", {600, 450, 180, 25}, callbacks::AddScore);
     add.List().underlay = &lists_[TopTen];
 }
+
+void MenuFrame::ShowNotSaved(const char* what, const std::string& whyNot, void (MenuFrame::*next)())
+{
+    ReportNotSaved(what, whyNot);
+    afterNotSaved_ = next;
+    ScreenBuilder add = BeginConfirmation(NotSaved, static_cast<MenuScreenId>(State().screenId));
+    add.Label(std::string("Could not save ") + what + " !", 500, 300, 25, 25, AlignCentre);
+    add.Label("Is the disk full or read-only ?", 500, 350, 25, 25, AlignCentre);
+    add.Button("ok.int", {392, 490, 216, 30}, callbacks::CloseNotSaved);
+}
+
+void MenuFrame::CloseNotSaved() { (this->*afterNotSaved_)(); }
 
 void MenuFrame::ShowLevelComplete()
 {

@@ -57,7 +57,7 @@ void MenuFrame::MenuUpdate()
         s.gameMode = ModePlay;
         s.keyDelay = EscapeDelay;
     }
-    s.sounds.PruneSounds(true);
+    s.sounds.PruneSounds(s.options.soundOn != 0);
     ClearButtonEdges(s.buttonEdges);
 }
 

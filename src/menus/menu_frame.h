@@ -72,6 +72,12 @@ public:
     void ShowGameOver();
     void ShowYouWin();
 
+    // A file that could not be written: said on standard error with why, and
+    // to the player on a panel over the screen ("Could not save WHAT !");
+    // the panel's OK opens the screen that next builds.
+    void ShowNotSaved(const char* what, const std::string& whyNot, void (MenuFrame::*next)());
+    void CloseNotSaved();
+
     // The save button is the level-complete screen's last widget: a game is
     // saved once per visit.
     void HideSaveButton();
@@ -109,6 +115,7 @@ private:
     MenuGame& game_;
     std::array<WidgetList, 32> lists_; // by screen number
     bool scriptedPress_ = false;
+    void (MenuFrame::*afterNotSaved_)() = &MenuFrame::ShowMainMenu;
 };
 
 } // namespace kollo2

@@ -1,6 +1,8 @@
 // The options screen: sound and music on or off, three sliders, the hard
 // level, and the confirmation that a changed hard level ends the running game.
 // Changes act at once; OK writes them, Cancel puts back what the screen found.
+#include <string>
+
 #include "menus/menu_frame.h"
 #include "platform/user_folder.h"
 #include "render/brightness.h"
@@ -28,7 +30,16 @@ void ApplyMusicVolume(const MenuGameState& s)
     s.music.SetMusicVolume(MusicPlayer::VolumeLevel(s.options.musicOn == 1, s.activeMusicVolume));
 }
 
-void WriteOptionsFile(const MenuGameState& s) { WriteOptions(UserFolder(), s.options); }
+// Writes the options, then opens the screen that next builds; when they could
+// not be written the player is told first.
+void SaveOptionsThen(MenuFrame& menus, const MenuGameState& s, void (MenuFrame::*next)())
+{
+    std::string whyNot;
+    if (WriteOptions(UserFolder(), s.options, &whyNot))
+        (menus.*next)();
+    else
+        menus.ShowNotSaved("the options", whyNot, next);
+}
 
 // 50 at the left end of the rail, 100 at the right.
 int VolumeAt(const Widget& knob)
@@ -89,8 +100,7 @@ void AcceptOptions(Widget&)
         menus.ShowConfirmCancelGame();
         return;
     }
-    WriteOptionsFile(s);
-    menus.ShowMainMenu();
+    SaveOptionsThen(menus, s, &MenuFrame::ShowMainMenu);
 }
 
 void CancelOptions(Widget&)
@@ -101,9 +111,8 @@ void CancelOptions(Widget&)
     SetActiveBrightness(s, s.options.brightness);
     s.activeSoundVolume = static_cast<uint8_t>(s.options.soundVolume);
     s.activeMusicVolume = static_cast<uint8_t>(s.options.musicVolume);
-    WriteOptionsFile(s);
     ApplyMusicVolume(s);
-    menus.ShowMainMenu();
+    SaveOptionsThen(menus, s, &MenuFrame::ShowMainMenu);
 }
 
 void AbandonGame(Widget&)
@@ -111,8 +120,7 @@ void AbandonGame(Widget&)
     MenuFrame& menus = Menus();
     const MenuGameState s = menus.State();
     s.gameRunning = false;
-    WriteOptionsFile(s);
-    menus.ShowMainMenu();
+    SaveOptionsThen(menus, s, &MenuFrame::ShowMainMenu);
 }
 
 // Puts back the check boxes and the hard level; the sliders keep their places.
@@ -121,8 +129,7 @@ void KeepGame(Widget&)
     MenuFrame& menus = Menus();
     const MenuGameState s = menus.State();
     s.options = menus.optionsBackup;
-    WriteOptionsFile(s);
-    menus.ShowOptions();
+    SaveOptionsThen(menus, s, &MenuFrame::ShowOptions);
 }
 
 void AddCheckBox(ScreenBuilder& add, int top, bool checked, WidgetCallback callback)

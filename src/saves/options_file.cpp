@@ -3,17 +3,17 @@
 #include <algorithm>
 #include <array>
 
+#include "saves/player_files.h"
 #include "saves/saved_text_fields.h"
 #include "saves/saved_text_file.h"
 
 namespace kollo2 {
 
 namespace {
-constexpr const char* kFileName = "options.dat";
-
 constexpr std::array<int32_t GameOptions::*, 8> kFileOrder = {
     &GameOptions::brightness,  &GameOptions::hardLevel, &GameOptions::soundVolume, &GameOptions::soundOn,
     &GameOptions::musicVolume, &GameOptions::musicOn,   &GameOptions::screenWidth, &GameOptions::screenHeight};
+constexpr size_t kLongestText = kFileOrder.size() * LongestIntField;
 } // namespace
 
 std::string FormatOptions(const GameOptions& options)
@@ -35,18 +35,21 @@ void ParseOptions(std::string_view text, GameOptions& options)
     options.hardLevel = std::clamp(options.hardLevel, HardLevelNovice, HardLevelMaster);
     options.soundVolume = std::clamp(options.soundVolume, MinVolume, MaxVolume);
     options.musicVolume = std::clamp(options.musicVolume, MinVolume, MaxVolume);
+    // Anything but 0 or 1 would show "off" yet let the play sounds through.
+    options.soundOn = std::clamp(options.soundOn, 0, 1);
+    options.musicOn = std::clamp(options.musicOn, 0, 1);
 }
 
 void ReadOptions(const std::filesystem::path& folder, GameOptions& options)
 {
     options = GameOptions{};
-    if (std::optional<std::string> text = SavedTextFile::ReadText(SavedTextFile::PathIn(folder, kFileName)))
+    if (std::optional<std::string> text = ReadPlayerFile(SavedTextFile::PathIn(folder, OptionsFileName), kLongestText))
         ParseOptions(*text, options);
 }
 
 bool WriteOptions(const std::filesystem::path& folder, const GameOptions& options, std::string* whyNot)
 {
-    return SavedTextFile::WriteText(SavedTextFile::PathIn(folder, kFileName), FormatOptions(options), whyNot);
+    return SavedTextFile::WriteText(SavedTextFile::PathIn(folder, OptionsFileName), FormatOptions(options), whyNot);
 }
 
 } // namespace kollo2

@@ -10,15 +10,17 @@
 
 namespace kollo2 {
 
+inline constexpr const char* OptionsFileName = "options.dat";
+
 std::string FormatOptions(const GameOptions& options);
 // Sets the fields the text gives, in file order; the others keep their values.
-// Brightness, hard level and volumes are brought into their ranges.
+// Every field is brought into its range.
 void ParseOptions(std::string_view text, GameOptions& options);
 
 // Sets the defaults, then reads the file over them; a missing or damaged file
-// leaves the defaults.
+// (which is set aside) leaves the defaults.
 void ReadOptions(const std::filesystem::path& folder, GameOptions& options);
 // False (whyNot says why) when the file could not be written; the old file is kept.
-bool WriteOptions(const std::filesystem::path& folder, const GameOptions& options, std::string* whyNot = nullptr);
+[[nodiscard]] bool WriteOptions(const std::filesystem::path& folder, const GameOptions& options, std::string* whyNot = nullptr);
 
 } // namespace kollo2

@@ -5,11 +5,14 @@
 #include <cstdint>
 #include <filesystem>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
 
 namespace kollo2 {
+
+inline constexpr const char* SaveFileName = "save.dat";
 
 struct SavedBonus {
     int32_t id = 0;           // the bonus kind
@@ -28,6 +31,13 @@ struct SavedGame {
     std::vector<SavedBonus> bonuses;
 };
 
+// A timed bonus the game can hold, one of each at most: its id and the X file
+// of its model.
+struct KnownBonus {
+    int32_t id = 0;
+    std::string_view meshFile;
+};
+
 // True for a name that can only mean a file in the folder it is looked up in:
 // not empty, no '/' or '\\', no "..", no NUL byte.
 bool IsPlainFileName(std::string_view name);
@@ -37,11 +47,15 @@ std::string FormatSave(const SavedGame& game);
 // name is dropped: the name comes from a file and will become a path.
 SavedGame ParseSave(std::string_view text);
 
-// False when the file could not be written; the old saved game is kept.
-bool WriteSave(const std::filesystem::path& folder, const SavedGame& game);
-// Nothing when the file is missing or damaged, or when its level (1 to 39:
-// the game goes on with the next), lives (1 to 99) or hard level (0 to 2) are
-// out of range: such a file was not written by the game.
-std::optional<SavedGame> ReadSave(const std::filesystem::path& folder);
+// False (whyNot says why) when the file could not be written; the old saved
+// game is kept.
+[[nodiscard]] bool WriteSave(const std::filesystem::path& folder, const SavedGame& game,
+                             std::string* whyNot = nullptr);
+// Nothing when the file is missing or damaged, or when it holds what the game
+// never writes: a level (1 to 39: the game goes on with the next), lives (1 to
+// 99), hard level (0 to 2), scores or next extra-life score out of range, or
+// bonuses that are not the known ones, each at most once. Such a file is set
+// aside like a damaged one.
+std::optional<SavedGame> ReadSave(const std::filesystem::path& folder, std::span<const KnownBonus> knownBonuses);
 
 } // namespace kollo2

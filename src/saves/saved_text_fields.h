@@ -1,12 +1,18 @@
 #pragma once
 // The fields of the saved texts: each written as "%d", "%f" or its bytes and
 // followed by one TAB; read back like atoi and atof.
+#include <cstddef>
 #include <cstdint>
 #include <string>
 #include <string_view>
 #include <vector>
 
 namespace kollo2 {
+
+// The most bytes a field takes with its TAB: "-2147483648", and "%f" of the
+// largest float with a sign.
+constexpr size_t LongestIntField = 11 + 1;
+constexpr size_t LongestFloatField = 1 + 39 + 7 + 1;
 
 void AppendIntField(std::string& text, int32_t value);
 void AppendRealField(std::string& text, double value);

@@ -1,13 +1,15 @@
 #include "saves/saved_text_file.h"
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <cctype>
 #include <cerrno>
+#include <chrono>
 #include <cstdio>
 #include <cstring>
-#include <fstream>
-#include <iterator>
 #include <random>
 #include <utility>
 
@@ -26,6 +28,9 @@ namespace {
 constexpr size_t kBlock = 8;
 constexpr size_t kCrcBytes = 4;
 constexpr DesBlock kZeroIv{};
+// mkstemp's six letters and digits after the name of the file being written.
+constexpr std::string_view kTemporaryTail = ".XXXXXX";
+constexpr auto kStaleAfter = std::chrono::minutes(1);
 
 DesBlock GameKey()
 {
@@ -78,6 +83,38 @@ bool WriteAll(int fd, std::span<const uint8_t> bytes)
     return true;
 }
 
+// The whole file, refused unread when it is bigger than longestFile.
+std::optional<std::vector<uint8_t>> ReadAll(int fd, size_t longestFile, std::string* whyNot)
+{
+    struct stat about {};
+    if (fstat(fd, &about) != 0 || !S_ISREG(about.st_mode)) {
+        Explain(whyNot, "not a plain file");
+        return std::nullopt;
+    }
+    const auto size = static_cast<uint64_t>(about.st_size);
+    if (size > longestFile) {
+        Explain(whyNot, std::to_string(size) + " bytes, more than the " + std::to_string(longestFile) +
+                            " bytes the game writes there");
+        return std::nullopt;
+    }
+    std::vector<uint8_t> bytes(static_cast<size_t>(size));
+    size_t got = 0;
+    while (got < bytes.size()) {
+        ssize_t n = read(fd, bytes.data() + got, bytes.size() - got);
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n < 0) {
+            Explain(whyNot, std::string("cannot read the file: ") + std::strerror(errno));
+            return std::nullopt;
+        }
+        if (n == 0)
+            break; // it shrank while we read: what is there decides
+        got += static_cast<size_t>(n);
+    }
+    bytes.resize(got);
+    return bytes;
+}
+
 // Writes, flushes to the disk and closes; empty when all went well, otherwise
 // the step that failed and why.
 std::string WriteAndClose(int fd, std::span<const uint8_t> bytes)
@@ -101,6 +138,20 @@ void SyncFolderOf(const std::filesystem::path& path)
         fsync(fd);
         close(fd);
     }
+}
+bool IsTemporaryOf(std::string_view name, std::string_view fileName)
+{
+    if (name.size() != fileName.size() + kTemporaryTail.size() || !name.starts_with(fileName) ||
+        name[fileName.size()] != '.')
+        return false;
+    std::string_view tail = name.substr(fileName.size() + 1);
+    return std::all_of(tail.begin(), tail.end(), [](char c) { return std::isalnum(static_cast<unsigned char>(c)); });
+}
+
+bool IsTemporaryOfAny(std::string_view name, std::initializer_list<std::string_view> fileNames)
+{
+    return std::any_of(fileNames.begin(), fileNames.end(),
+                       [name](std::string_view fileName) { return IsTemporaryOf(name, fileName); });
 }
 } // namespace
 
@@ -149,7 +200,7 @@ bool WriteText(const std::filesystem::path& path, std::string_view text, std::st
         return Refuse(whyNot, "there is no folder for saved files");
     // The old file stays as it is until the new one is whole on the disk: a
     // full disk, a crash or a kill never leaves a truncated table behind.
-    std::string temporary = path.string() + ".XXXXXX";
+    std::string temporary = path.string() + std::string(kTemporaryTail);
     int fd = mkstemp(temporary.data());
     if (fd < 0)
         return Refuse(whyNot, "cannot create a file beside " + path.string() + ": " + std::strerror(errno));
@@ -164,15 +215,29 @@ bool WriteText(const std::filesystem::path& path, std::string_view text, std::st
     return true;
 }
 
-std::optional<std::string> ReadText(const std::filesystem::path& path, std::string* whyNot)
+std::optional<std::string> ReadText(const std::filesystem::path& path, size_t longestText, std::string* whyNot)
 {
-    std::ifstream in;
-    if (!path.empty())
-        in.open(path, std::ios::binary);
-    if (!in.is_open())
+    int fd = path.empty() ? -1 : open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0)
         return Fail(whyNot, "cannot open the file");
-    std::vector<uint8_t> file{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-    return Decode(file, GameKey(), whyNot);
+    std::optional<std::vector<uint8_t>> file = ReadAll(fd, LongestFile(longestText), whyNot);
+    close(fd);
+    if (!file)
+        return std::nullopt;
+    return Decode(*file, GameKey(), whyNot);
+}
+
+void RemoveStaleTemporaries(const std::filesystem::path& folder, std::initializer_list<std::string_view> fileNames)
+{
+    namespace fs = std::filesystem;
+    std::error_code error;
+    const auto staleBefore = fs::file_time_type::clock::now() - kStaleAfter;
+    for (fs::directory_iterator it(folder, error), end; !error && it != end; it.increment(error)) {
+        std::error_code ignored; // one that cannot be looked at or removed stays for the next start
+        if (IsTemporaryOfAny(it->path().filename().string(), fileNames) && it->is_regular_file(ignored) &&
+            it->last_write_time(ignored) < staleBefore)
+            fs::remove(it->path(), ignored);
+    }
 }
 
 std::filesystem::path PathIn(const std::filesystem::path& folder, const char* fileName)

@@ -1,15 +1,16 @@
 #include "saves/score_table.h"
 
+#include <algorithm>
 #include <array>
 #include <utility>
 
+#include "saves/player_files.h"
 #include "saves/saved_text_fields.h"
 #include "saves/saved_text_file.h"
 
 namespace kollo2 {
 
 namespace {
-constexpr const char* kFileName = "table.dat";
 constexpr const char* kEntryDate = "2000-Feb-21";
 constexpr const char* kEntryTag = "1";
 constexpr int kEntriesPerName = 10;
@@ -35,8 +36,12 @@ void ScoreTable::Parse(std::string_view text)
     std::array<std::string, 3> fields;
     std::string buffer;
     size_t fieldNumber = 0;
+    auto fits = [&fields] {
+        return std::all_of(fields.begin(), fields.end(),
+                           [](const std::string& field) { return field.size() <= LongestName; });
+    };
     auto endLine = [&] {
-        if (fieldNumber == fields.size())
+        if (fieldNumber == fields.size() && fits())
             Insert(FieldToInt(buffer), fields[0], fields[1], fields[2]);
         buffer.clear();
         fieldNumber = 0;
@@ -63,28 +68,31 @@ std::string ScoreTable::Format() const
     for (const ScoreRow& row : Rows()) {
         if (++countPerName[{row.name, row.tag}] > kEntriesPerName)
             continue;
-        text += row.date + '\t' + row.name + '\t' + row.tag + '\t' + std::to_string(row.score) + '\n';
+        std::string line = row.date + '\t' + row.name + '\t' + row.tag + '\t' + std::to_string(row.score) + '\n';
+        if (text.size() + line.size() > LongestText)
+            break; // the rest score lower
+        text += line;
     }
     return text;
 }
 
 void ScoreTable::Read(const std::filesystem::path& folder)
 {
-    if (std::optional<std::string> text = SavedTextFile::ReadText(SavedTextFile::PathIn(folder, kFileName)))
+    if (std::optional<std::string> text = ReadPlayerFile(SavedTextFile::PathIn(folder, ScoreTableFileName), LongestText))
         Parse(*text);
 }
 
-bool ScoreTable::Write(const std::filesystem::path& folder) const
+bool ScoreTable::Write(const std::filesystem::path& folder, std::string* whyNot) const
 {
-    return SavedTextFile::WriteText(SavedTextFile::PathIn(folder, kFileName), Format());
+    return SavedTextFile::WriteText(SavedTextFile::PathIn(folder, ScoreTableFileName), Format(), whyNot);
 }
 
-bool ScoreTable::Add(const std::filesystem::path& folder, std::string name, int32_t score)
+bool ScoreTable::Add(const std::filesystem::path& folder, std::string name, int32_t score, std::string* whyNot)
 {
     Clear();
     Read(folder);
     Insert(score, kEntryDate, std::move(name), kEntryTag);
-    return Write(folder);
+    return Write(folder, whyNot);
 }
 
 } // namespace kollo2

@@ -1,7 +1,9 @@
 // The game actions the menu buttons start, and the screens the play update
 // opens.
+#include "game/pickups.h"
 #include "platform/user_folder.h"
 #include "saves/options_file.h"
+#include "saves/player_files.h"
 #include "saves/score_table.h"
 #include "shell/game_app.h"
 
@@ -51,7 +53,7 @@ void GameApp::ContinueGame()
 
 void GameApp::LoadGame()
 {
-    std::optional<SavedGame> saved = ReadSave(UserFolder());
+    std::optional<SavedGame> saved = ReadSave(UserFolder(), TimedBonuses());
     if (!saved)
         return;
     play.LevelNumber = saved->levelNumber;
@@ -62,7 +64,8 @@ void GameApp::LoadGame()
     play.NextLifeScore = saved->nextLifeScore;
     RestoreActiveBonuses(saved->bonuses);
     // The level start reads the options again: they must hold the loaded hard level.
-    WriteOptions(UserFolder(), options);
+    if (std::string whyNot; !WriteOptions(UserFolder(), options, &whyNot))
+        ReportNotSaved("the options with the loaded hard level", whyNot);
     // A game is saved after its level was completed: the start goes on to the next.
     LoadLevel();
     play.GameRunning = true;
@@ -71,7 +74,6 @@ void GameApp::LoadGame()
 
 void GameApp::SaveGame()
 {
-    play.GameTimers[SavedNotice].Start(1.0f, 0.0f);
     SavedGame saved;
     saved.levelNumber = play.LevelNumber;
     saved.lives = play.Lives;
@@ -80,7 +82,12 @@ void GameApp::SaveGame()
     saved.hardLevel = options.hardLevel;
     saved.nextLifeScore = play.NextLifeScore;
     saved.bonuses = ActiveBonusesToSave();
-    WriteSave(UserFolder(), saved);
+    // The button stays for another try when the save failed.
+    if (std::string whyNot; !WriteSave(UserFolder(), saved, &whyNot)) {
+        menus.ShowNotSaved("the game", whyNot, &MenuFrame::ShowLevelComplete);
+        return;
+    }
+    play.GameTimers[SavedNotice].Start(1.0f, 0.0f);
     menus.HideSaveButton();
 }
 
@@ -96,7 +103,10 @@ void GameApp::QuitGame() { RequestClose(); }
 void GameApp::AddScore()
 {
     ScoreTable table;
-    table.Add(UserFolder(), menus.EnteredName(), static_cast<int32_t>(play.Score));
+    if (std::string whyNot; !table.Add(UserFolder(), menus.EnteredName(), static_cast<int32_t>(play.Score), &whyNot)) {
+        menus.ShowNotSaved("your score", whyNot, &MenuFrame::ShowTopTen);
+        return;
+    }
     menus.ShowTopTen();
 }
 

@@ -7,6 +7,7 @@
 
 #include "dialogs/start_dialog.h"
 #include "saves/options_file.h"
+#include "saves/player_files.h"
 #include "platform/data_folder.h"
 #include "platform/fatal_error.h"
 #include "platform/sdl_shell_platform.h"
@@ -28,6 +29,7 @@ int main()
         std::fprintf(stderr, "kollo2: %s\n", error.c_str());
         return FailureExitStatus;
     }
+    PreparePlayerFiles(UserFolder());
     ReadOptions(UserFolder(), game.options);
     // The display is held from the start dialog into the game: a bare X server
     // resets when its last client leaves and refuses connections meanwhile, so

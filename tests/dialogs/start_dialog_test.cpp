@@ -165,7 +165,7 @@ TEST_F(StartDialogTest, SetupReadsTheFileAfreshNotTheOptionsInMemory)
     onDisk.screenWidth = 640;
     onDisk.screenHeight = 480;
     onDisk.hardLevel = 2;
-    WriteOptions(folder_.Path(), onDisk);
+    ASSERT_TRUE(WriteOptions(folder_.Path(), onDisk));
     options_.screenWidth = 1024;
     ScriptedRunner runner({{DialogKey::Tab, DialogKey::Tab, DialogKey::Enter, DialogKey::Escape},
                            {DialogKey::Escape}});
@@ -181,7 +181,7 @@ TEST_F(StartDialogTest, CancelLeavesOptionsDatUntouched)
     GameOptions onDisk;
     onDisk.screenWidth = 640;
     onDisk.screenHeight = 480;
-    WriteOptions(folder_.Path(), onDisk);
+    ASSERT_TRUE(WriteOptions(folder_.Path(), onDisk));
     std::string before = OptionsBytes();
     ASSERT_FALSE(before.empty());
 
@@ -207,7 +207,7 @@ TEST_F(StartDialogTest, OkWithNoneCheckedWritesTheOldValuesBack)
     onDisk.screenHeight = 1024;
     onDisk.brightness = 180;
     onDisk.musicOn = 0;
-    WriteOptions(folder_.Path(), onDisk);
+    ASSERT_TRUE(WriteOptions(folder_.Path(), onDisk));
     std::filesystem::last_write_time(folder_ / "options.dat", std::filesystem::file_time_type{});
 
     ScriptedRunner runner({{ClickOn{SetupButton}, ClickOn{IDCANCEL}}, {DialogKey::Enter}});

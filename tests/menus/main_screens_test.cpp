@@ -5,6 +5,7 @@
 
 #include <cstdio>
 
+#include "game/pickups.h"
 #include "menu_test_game.h"
 #include "saves/options_file.h"
 #include "saves/save_file.h"
@@ -161,7 +162,7 @@ TEST_F(MenuTest, SavingOnTheLevelCompleteScreenWorksOncePerVisit)
     const int saveX = save.x + save.width / 2, saveY = save.y + save.height / 2;
     ClickAt(saveX, saveY);
 
-    std::optional<SavedGame> saved = ReadSave(PlayerFolder());
+    std::optional<SavedGame> saved = ReadSave(PlayerFolder(), TimedBonuses());
     ASSERT_TRUE(saved);
     EXPECT_EQ(saved->levelNumber, 3);
     EXPECT_EQ(saved->lives, 4);
@@ -173,7 +174,7 @@ TEST_F(MenuTest, SavingOnTheLevelCompleteScreenWorksOncePerVisit)
 
     game->play.Score = 9999.0f;
     ClickAt(saveX, saveY);
-    EXPECT_EQ(ReadSave(PlayerFolder())->score, 1234) << "the second click finds no button";
+    EXPECT_EQ(ReadSave(PlayerFolder(), TimedBonuses())->score, 1234) << "the second click finds no button";
     EXPECT_EQ(game->ScreenId, LevelComplete);
 
     game->ShowLevelComplete();
@@ -273,7 +274,7 @@ TEST_F(MenuTest, LoadBringsTheSavedGameBackAtTheNextLevel)
     saved.shownScore = 4000;
     saved.hardLevel = 2;
     saved.nextLifeScore = 10000;
-    WriteSave(PlayerFolder(), saved);
+    ASSERT_TRUE(WriteSave(PlayerFolder(), saved));
     ClickCentreOf(Button(MainMenu, "load.int"));
     EXPECT_EQ(game->play.LevelNumber, 4);
     EXPECT_EQ(game->play.Lives, 2);
@@ -297,12 +298,39 @@ TEST_F(MenuTest, LoadWithoutASavedGameDoesNothing)
     EXPECT_FALSE(game->play.GameRunning);
 }
 
+TEST_F(MenuTest, LoadTakesOnlyBonusesTheGameCanHold)
+{
+    struct Case {
+        SavedBonus bonus;
+        bool loads;
+    };
+    for (const Case& c : {Case{{God, "god.x", 4.0f, 0.04f}, true}, Case{{BombaPlus2, "bomba+2.x", 9.0f, 0.04f}, true},
+                          Case{{God, "block1.x", 4.0f, 0.04f}, false}, Case{{God, "bomba+2.x", 4.0f, 0.04f}, false}}) {
+        SavedGame saved;
+        saved.levelNumber = 3;
+        saved.lives = 2;
+        saved.hardLevel = 1;
+        saved.nextLifeScore = 10000;
+        saved.bonuses = {c.bonus};
+        ASSERT_TRUE(WriteSave(PlayerFolder(), saved));
+        game->play.GameRunning = false;
+        game->ShowMainMenu();
+        ClickCentreOf(Button(MainMenu, "load.int"));
+        EXPECT_EQ(game->GameMode, c.loads ? ModePlay : ModeMenu) << c.bonus.meshFile;
+        if (c.loads) {
+            ASSERT_EQ(game->play.ActiveBonuses.size(), 1u);
+            EXPECT_EQ(game->play.ActiveBonuses[0].id, c.bonus.id);
+            EXPECT_EQ(game->play.ActiveBonuses[0].icon.name, c.bonus.meshFile);
+        }
+    }
+}
+
 TEST_F(MenuTest, TheTopTenShowsTheTenBestOfMore)
 {
     ScoreTable table;
     for (int k = 1; k <= 12; ++k)
         table.Insert(k * 100, "2000-Feb-21", "player" + std::to_string(k), "1");
-    table.Write(PlayerFolder());
+    ASSERT_TRUE(table.Write(PlayerFolder()));
     ClickCentreOf(Button(MainMenu, "top10.int"));
     ASSERT_EQ(game->ScreenId, TopTen);
     const WidgetList& list = List(TopTen);

@@ -145,4 +145,13 @@ TEST_F(MenuTest, ThePointerIsDrawnLastExceptOnTheEndPictures)
             EXPECT_NE(draw.state.texture, arrow);
     }
 }
+TEST_F(MenuTest, TheMenuFrameLetsGoOfPlayingSoundsWhileSoundIsOff)
+{
+    for (int soundOn : {1, 0}) {
+        game->options.soundOn = soundOn;
+        game->sounds.PlaySound("click.wav", 0.0f);
+        Step(0.001f);
+        EXPECT_EQ(game->sounds.PlayingSounds().size(), soundOn ? 1u : 0u) << "sound on " << soundOn;
+    }
+}
 } // namespace

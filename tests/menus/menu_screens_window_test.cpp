@@ -39,7 +39,7 @@ protected:
         const char* names[] = {"Kollo", "Zentari", "Bomber", "Lena", "Max"};
         for (int k = 0; k < 5; ++k)
             table.Insert(12000 - 2300 * k, "2000-Feb-21", names[k], "1");
-        table.Write(UserFolder());
+        ASSERT_TRUE(table.Write(UserFolder()));
         game.options.screenWidth = 1024;
         game.options.screenHeight = 768;
         game.ApplyScreenSize();

@@ -183,7 +183,7 @@ TEST_F(OptionsTest, CancelLeavesTheMusicAsItWas)
     for (Case c : {Case{1, 2}, Case{0, 2}, Case{1, 1}, Case{0, 1}}) {
         GameOptions start;
         start.musicOn = c.musicOn;
-        WriteOptions(PlayerFolder(), start);
+        ASSERT_TRUE(WriteOptions(PlayerFolder(), start));
         game->LoadLevel(); // the level start reads the options and sets the music
         const int before = game->music.MasterVolume();
         EXPECT_EQ(before, c.musicOn ? 0 : -5000);

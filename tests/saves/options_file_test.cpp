@@ -1,7 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "saves/options_file.h"
 #include "saves/saved_text_file.h"
+#include "set_aside_files.h"
 #include "support/temp_folder.h"
 
 using namespace kollo2;
@@ -9,9 +12,9 @@ using namespace kollo2;
 TEST(OptionsFile, DefaultsWriteTheEightNumbersInFileOrder)
 {
     TempFolder folder;
-    WriteOptions(folder.Path(), GameOptions{});
+    ASSERT_TRUE(WriteOptions(folder.Path(), GameOptions{}));
 
-    std::optional<std::string> text = SavedTextFile::ReadText(folder / "options.dat");
+    std::optional<std::string> text = SavedTextFile::ReadText(folder / "options.dat", SavedTextFile::AnyLength);
     ASSERT_TRUE(text);
     EXPECT_EQ(*text, "255\t1\t100\t1\t100\t1\t800\t600\t");
     EXPECT_EQ(text->size(), 26u);
@@ -24,7 +27,7 @@ TEST(OptionsFile, ReadsBackEveryFieldInItsPlace)
     // Every value distinct, so a field read into the wrong place shows.
     GameOptions written{.soundOn = 0, .musicOn = 1, .hardLevel = 2, .brightness = 180,
                         .soundVolume = 55, .musicVolume = 75, .screenWidth = 1024, .screenHeight = 768};
-    WriteOptions(folder.Path(), written);
+    ASSERT_TRUE(WriteOptions(folder.Path(), written));
 
     GameOptions read{};
     read.soundOn = 7;
@@ -48,7 +51,7 @@ TEST(OptionsFile, AMissingOrDamagedFileGivesTheDefaults)
     ReadOptions(folder.Path(), options);
     EXPECT_EQ(FormatOptions(options), FormatOptions(GameOptions{}));
 
-    WriteOptions(folder.Path(), changed);
+    ASSERT_TRUE(WriteOptions(folder.Path(), changed));
     std::vector<uint8_t> bytes = ReadBytes(folder / "options.dat");
     bytes[3] ^= 0x40;
     WriteBytes(folder / "options.dat", bytes);
@@ -71,13 +74,13 @@ TEST(OptionsFile, AShortTextSetsOnlyTheFieldsItHas)
 TEST(OptionsFile, ValuesOutsideTheirRangesAreBroughtToTheNearestEnd)
 {
     struct Case {
-        const char* text; // brightness, hardLevel, soundVolume, soundOn, musicVolume
-        int32_t brightness, hardLevel, soundVolume, musicVolume;
+        const char* text; // brightness, hardLevel, soundVolume, soundOn, musicVolume, musicOn
+        int32_t brightness, hardLevel, soundVolume, soundOn, musicVolume, musicOn;
     };
-    for (const Case& c : {Case{"0\t-1\t0\t1\t-20\t", 100, 0, 50, 50},
-                          Case{"256\t3\t101\t1\t1000\t", 255, 2, 100, 100},
-                          Case{"99\t-2147483648\t49\t1\t51\t", 100, 0, 50, 51},
-                          Case{"100\t2\t50\t1\t100\t", 100, 2, 50, 100}}) {
+    for (const Case& c : {Case{"0\t-1\t0\t1\t-20\t1\t", 100, 0, 50, 1, 50, 1},
+                          Case{"256\t3\t101\t5\t1000\t-4\t", 255, 2, 100, 1, 100, 0},
+                          Case{"99\t-2147483648\t49\t-1\t51\t2147483647\t", 100, 0, 50, 0, 51, 1},
+                          Case{"100\t2\t50\t0\t100\t0\t", 100, 2, 50, 0, 100, 0}}) {
         TempFolder folder;
         ASSERT_TRUE(SavedTextFile::WriteText(folder / "options.dat", c.text));
         GameOptions options;
@@ -85,6 +88,42 @@ TEST(OptionsFile, ValuesOutsideTheirRangesAreBroughtToTheNearestEnd)
         EXPECT_EQ(options.brightness, c.brightness) << c.text;
         EXPECT_EQ(options.hardLevel, c.hardLevel) << c.text;
         EXPECT_EQ(options.soundVolume, c.soundVolume) << c.text;
+        EXPECT_EQ(options.soundOn, c.soundOn) << c.text;
         EXPECT_EQ(options.musicVolume, c.musicVolume) << c.text;
+        EXPECT_EQ(options.musicOn, c.musicOn) << c.text;
+    }
+}
+
+TEST(OptionsFile, AFileBiggerThanTheGameWritesIsSetAsideUnread)
+{
+    const std::string longest = "-2147483648\t-2147483648\t-2147483648\t-2147483648\t"
+                                "-2147483648\t-2147483648\t-2147483648\t-2147483648\t";
+    struct Case {
+        const char* what;
+        std::function<void(const std::filesystem::path&)> make;
+        bool read;
+    };
+    const Case cases[] = {
+        {"the longest text the game writes",
+         [&](const std::filesystem::path& path) { ASSERT_TRUE(SavedTextFile::WriteText(path, longest)); }, true},
+        {"sound options followed by more than the game writes",
+         [](const std::filesystem::path& path) {
+             ASSERT_TRUE(SavedTextFile::WriteText(path, "180\t0\t60\t0\t70\t0\t640\t480\t" + std::string(100, '0')));
+         },
+         false},
+        {"50 MB",
+         [](const std::filesystem::path& path) {
+             WriteText(path, "");
+             std::filesystem::resize_file(path, 50 << 20);
+         },
+         false},
+    };
+    for (const Case& c : cases) {
+        TempFolder folder;
+        c.make(folder / "options.dat");
+        GameOptions options;
+        ReadOptions(folder.Path(), options);
+        EXPECT_EQ(options.hardLevel, c.read ? 0 : 1) << c.what << ": the file's hard level or the default";
+        EXPECT_EQ(SetAsideCopies(folder.Path(), "options.dat").size(), c.read ? 0u : 1u) << c.what;
     }
 }

@@ -6,7 +6,7 @@
 
 #include "saves/crc32.h"
 #include "saves/saved_text_file.h"
-#include "no_room_to_write.h"
+#include "support/no_room_to_write.h"
 #include "support/temp_folder.h"
 
 using namespace kollo2;
@@ -115,10 +115,10 @@ TEST(SavedTextFile, WritesAndReadsAFileWithTheGameKey)
     EXPECT_TRUE(SavedTextFile::WriteText(path, "first\ttext\t"));
     EXPECT_TRUE(SavedTextFile::WriteText(path, "second\t"));
     EXPECT_EQ(std::filesystem::file_size(path), 12u);
-    EXPECT_EQ(SavedTextFile::ReadText(path), std::optional<std::string>("second\t"));
+    EXPECT_EQ(SavedTextFile::ReadText(path, SavedTextFile::AnyLength), std::optional<std::string>("second\t"));
 
     std::string why;
-    EXPECT_FALSE(SavedTextFile::ReadText(folder / "missing.dat", &why));
+    EXPECT_FALSE(SavedTextFile::ReadText(folder / "missing.dat", SavedTextFile::AnyLength, &why));
     EXPECT_EQ(why, "cannot open the file");
 }
 
@@ -151,7 +151,7 @@ TEST(SavedTextFile, AWriteThatFailsKeepsTheOldFileWholeAndLeavesNothingBehind)
         EXPECT_NE(why.find("table.dat"), std::string::npos) << why;
     }
     EXPECT_EQ(ReadBytes(path), before);
-    EXPECT_EQ(SavedTextFile::ReadText(path), std::optional<std::string>("the old text\t"));
+    EXPECT_EQ(SavedTextFile::ReadText(path, SavedTextFile::AnyLength), std::optional<std::string>("the old text\t"));
     size_t files = 0;
     for (const auto& entry : std::filesystem::directory_iterator(folder.Path()))
         files += entry.path() == path ? 0 : 1;

@@ -1,8 +1,11 @@
 #include <gtest/gtest.h>
 
-#include "no_room_to_write.h"
+#include <functional>
+
 #include "saves/saved_text_file.h"
 #include "saves/score_table.h"
+#include "set_aside_files.h"
+#include "support/no_room_to_write.h"
 #include "support/temp_folder.h"
 
 using namespace kollo2;
@@ -43,9 +46,9 @@ TEST(ScoreTable, AddWritesLinesWithTheFixedDateAndTag)
 {
     TempFolder folder;
     ScoreTable table;
-    table.Add(folder.Path(), "ann", 1200);
-    table.Add(folder.Path(), "bob", 3400);
-    EXPECT_EQ(SavedTextFile::ReadText(folder / "table.dat"),
+    ASSERT_TRUE(table.Add(folder.Path(), "ann", 1200));
+    ASSERT_TRUE(table.Add(folder.Path(), "bob", 3400));
+    EXPECT_EQ(SavedTextFile::ReadText(folder / "table.dat", SavedTextFile::AnyLength),
               std::optional<std::string>("2000-Feb-21\tbob\t1\t3400\n2000-Feb-21\tann\t1\t1200\n"));
 
     ScoreTable reread;
@@ -61,9 +64,9 @@ TEST(ScoreTable, TheEleventhEntryOfANameDropsItsLowestFromTheFile)
     TempFolder folder;
     ScoreTable table;
     for (int32_t score : {300, 100, 900, 700, 200})
-        table.Add(folder.Path(), "bob", score);
+        ASSERT_TRUE(table.Add(folder.Path(), "bob", score));
     for (int i = 1; i <= 11; ++i)
-        table.Add(folder.Path(), "ann", i * 1000);
+        ASSERT_TRUE(table.Add(folder.Path(), "ann", i * 1000));
     EXPECT_EQ(ScoresOf(table, "ann").size(), 11u); // the table in memory keeps all
 
     ScoreTable reread;
@@ -91,15 +94,15 @@ TEST(ScoreTable, EqualScoresSwapPlacesEachTimeTheFileIsWrittenAndRead)
 {
     TempFolder folder;
     ScoreTable table;
-    table.Add(folder.Path(), "early", 800);
-    table.Add(folder.Path(), "late", 800);
+    ASSERT_TRUE(table.Add(folder.Path(), "early", 800));
+    ASSERT_TRUE(table.Add(folder.Path(), "late", 800));
     EXPECT_EQ(Names(table), (std::vector<std::string>{"late", "early"}));
 
     for (const auto& expected : {std::vector<std::string>{"early", "late"}, std::vector<std::string>{"late", "early"}}) {
         table.Clear();
         table.Read(folder.Path());
         EXPECT_EQ(Names(table), expected);
-        table.Write(folder.Path());
+        ASSERT_TRUE(table.Write(folder.Path()));
     }
 }
 
@@ -125,6 +128,86 @@ TEST(ScoreTable, ReadingSkipsCarriageReturnsAndDropsLinesOfAnotherShape)
     EXPECT_EQ(rows[3].score, -30);
 }
 
+TEST(ScoreTable, FieldsLongerThanTheNameEntryTakesDropTheirLine)
+{
+    const std::string longest(ScoreTable::LongestName, 'n');
+    const std::string tooLong(ScoreTable::LongestName + 1, 'x');
+    ScoreTable table;
+    table.Parse("2000-Feb-21\t" + longest + "\t1\t50\n" +
+                "2000-Feb-21\t" + tooLong + "\t1\t60\n" +
+                tooLong + "\tdee\t1\t70\n" +
+                "2000-Feb-21\tdee\t" + tooLong + "\t80\n");
+    EXPECT_EQ(Names(table), (std::vector<std::string>{longest}));
+}
+
+TEST(ScoreTable, TheFileKeepsTheBestEntriesThatFitItsLongestText)
+{
+    ScoreTable table;
+    for (int k = 0; k < 2000; ++k)
+        table.Insert(k, "2000-Feb-21", "player number " + std::to_string(k) + std::string(30, '.'), "1");
+    const std::string text = table.Format();
+    EXPECT_LE(text.size(), ScoreTable::LongestText);
+    ScoreTable reread;
+    reread.Parse(text);
+    std::vector<ScoreRow> rows = reread.Rows();
+    ASSERT_GT(rows.size(), 500u);
+    ASSERT_LT(rows.size(), 2000u);
+    EXPECT_EQ(rows.front().score, 1999);
+    EXPECT_EQ(rows.back().score, static_cast<int32_t>(2000 - rows.size())) << "the lowest are left out";
+}
+
+TEST(ScoreTable, ATableThatCannotBeReadIsSetAsideAndANewOneStarted)
+{
+    namespace fs = std::filesystem;
+    struct Case {
+        const char* what;
+        std::function<void(const fs::path&)> spoil;
+    };
+    const Case cases[] = {
+        {"one flipped byte",
+         [](const fs::path& path) {
+             std::vector<uint8_t> bytes = ReadBytes(path);
+             bytes[5] ^= 0x01;
+             WriteBytes(path, bytes);
+         }},
+        {"a folder where the file was",
+         [](const fs::path& path) {
+             fs::remove(path);
+             WriteText(path / "inside", "kept");
+         }},
+        {"a name of 100,000 characters",
+         [](const fs::path& path) {
+             ASSERT_TRUE(SavedTextFile::WriteText(path, "2000-Feb-21\tann\t1\t10\n2000-Feb-21\t" +
+                                                            std::string(100000, 'a') + "\t1\t5\n"));
+         }},
+    };
+    for (const Case& c : cases) {
+        TempFolder folder;
+        const fs::path path = folder / "table.dat";
+        ScoreTable table;
+        ASSERT_TRUE(table.Add(folder.Path(), "ann", 10));
+        c.spoil(path);
+        const bool aFile = fs::is_regular_file(path);
+        const std::vector<uint8_t> spoilt = aFile ? ReadBytes(path) : std::vector<uint8_t>();
+
+        testing::internal::CaptureStderr();
+        ASSERT_TRUE(table.Add(folder.Path(), "bob", 20)) << c.what;
+        const std::string said = testing::internal::GetCapturedStderr();
+
+        EXPECT_EQ(Names(table), (std::vector<std::string>{"bob"})) << c.what;
+        const std::vector<std::string> aside = SetAsideCopies(folder.Path(), "table.dat");
+        ASSERT_EQ(aside.size(), 1u) << c.what;
+        if (aFile)
+            EXPECT_EQ(ReadBytes(folder / aside[0]), spoilt) << c.what << ": kept as it was";
+        else
+            EXPECT_EQ(ReadText(folder / aside[0] / "inside"), "kept") << c.what;
+        EXPECT_NE(said.find(aside[0]), std::string::npos) << c.what << ": " << said;
+        ScoreTable reread;
+        reread.Read(folder.Path());
+        EXPECT_EQ(Names(reread), (std::vector<std::string>{"bob"})) << c.what;
+    }
+}
+
 TEST(ScoreTable, AMissingOrDamagedFileGivesAnEmptyTable)
 {
     TempFolder folder;
@@ -132,7 +215,7 @@ TEST(ScoreTable, AMissingOrDamagedFileGivesAnEmptyTable)
     table.Read(folder.Path());
     EXPECT_TRUE(table.Rows().empty());
 
-    table.Add(folder.Path(), "ann", 10);
+    ASSERT_TRUE(table.Add(folder.Path(), "ann", 10));
     std::vector<uint8_t> bytes = ReadBytes(folder / "table.dat");
     bytes[0] ^= 0x80;
     WriteBytes(folder / "table.dat", bytes);

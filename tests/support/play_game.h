@@ -37,7 +37,7 @@ public:
     explicit PlayGame(const GameOptions& options = QuietOptions())
     {
         setenv("XDG_DATA_HOME", home_.Path().c_str(), 1);
-        WriteOptions(UserFolder(), options);
+        EXPECT_TRUE(WriteOptions(UserFolder(), options));
         std::filesystem::current_path(DATA_DIR);
         game.options = options;
         created_ = game.Create() == ResultOk;

@@ -16,6 +16,7 @@
 #include "platform/user_folder.h"
 #include "private_user_folder.h"
 #include "saves/options_file.h"
+#include "saves/player_files.h"
 #include "script_runner.h"
 #include "shell/game_app.h"
 
@@ -66,6 +67,7 @@ int main(int argc, char** argv)
         });
 
     GameApp game(platform);
+    PreparePlayerFiles(UserFolder());
     ReadOptions(UserFolder(), game.options);
     game.ApplyScreenSize();
     SetFatalCleanup([&game] { game.HandleMessage({ShellMessageType::Close}); });

@@ -67,7 +67,7 @@ void PrintTable(const std::string& text, std::ostream& out)
 int InspectSaved(const std::string& path, std::ostream& out, std::ostream& err)
 {
     std::string why;
-    std::optional<std::string> text = SavedTextFile::ReadText(path, &why);
+    std::optional<std::string> text = SavedTextFile::ReadText(path, SavedTextFile::AnyLength, &why);
     if (!text) {
         err << path << ": cannot be read as a saved file: " << why << "\n";
         return 1;

@@ -286,7 +286,7 @@ TEST(HeadlessRunner, ThePlayersOwnOptionsAreNeitherReadNorWrittenAndHardHoldsAcr
     players.screenHeight = 480;
     std::filesystem::path playersFolder = home.Path() / "ZentariKollo2";
     std::filesystem::create_directories(playersFolder);
-    WriteOptions(playersFolder, players);
+    ASSERT_TRUE(WriteOptions(playersFolder, players));
     std::vector<uint8_t> before = ReadBytes(playersFolder / "options.dat");
     ASSERT_FALSE(before.empty());
     std::string testHome = getenv("XDG_DATA_HOME") ? getenv("XDG_DATA_HOME") : "";

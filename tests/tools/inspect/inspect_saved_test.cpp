@@ -11,7 +11,7 @@ using namespace kollo2;
 TEST(InspectSaved, ShowsTheTextWithItsTabsAndWhatTheGameReads)
 {
     TempFolder folder;
-    WriteOptions(folder.Path(), GameOptions{});
+    ASSERT_TRUE(WriteOptions(folder.Path(), GameOptions{}));
     InspectResult options = Inspect((folder / "options.dat").string());
     EXPECT_EQ(options.status, 0) << options.output;
     EXPECT_NE(options.output.find("text 26 bytes\n255<TAB>1<TAB>100<TAB>1<TAB>100<TAB>1<TAB>800<TAB>600<TAB>\n"),
@@ -20,7 +20,7 @@ TEST(InspectSaved, ShowsTheTextWithItsTabsAndWhatTheGameReads)
     EXPECT_NE(options.output.find("screen 800 x 600"), std::string::npos) << options.output;
 
     ScoreTable table;
-    table.Add(folder.Path(), "ann", 250);
+    ASSERT_TRUE(table.Add(folder.Path(), "ann", 250));
     InspectResult scores = Inspect((folder / "table.dat").string());
     EXPECT_EQ(scores.status, 0) << scores.output;
     EXPECT_NE(scores.output.find("2000-Feb-21<TAB>ann<TAB>1<TAB>250<LF>\n"), std::string::npos) << scores.output;
@@ -29,7 +29,7 @@ TEST(InspectSaved, ShowsTheTextWithItsTabsAndWhatTheGameReads)
 TEST(InspectSaved, ADamagedFileIsReportedWithAFailingStatus)
 {
     TempFolder folder;
-    WriteOptions(folder.Path(), GameOptions{});
+    ASSERT_TRUE(WriteOptions(folder.Path(), GameOptions{}));
     std::vector<uint8_t> bytes = ReadBytes(folder / "options.dat");
     bytes[0] ^= 0x10;
     WriteBytes(folder / "options.dat", bytes);
