@@ -2,6 +2,10 @@
 // refused whole rather than shown with made-up pixels.
 #include <gtest/gtest.h>
 
+#include <cstdio> // jpeglib.h needs FILE declared first
+#include <cstdlib>
+
+#include <jpeglib.h>
 #include <zlib.h>
 
 #include "picture_bytes.h"
@@ -55,6 +59,44 @@ Bytes WithFrameSize(Bytes jpeg, uint16_t width, uint16_t height)
     jpeg[frame + 6] = uint8_t(height);
     jpeg[frame + 7] = uint8_t(width >> 8);
     jpeg[frame + 8] = uint8_t(width);
+    return jpeg;
+}
+
+// An 8 by 8 grey progressive JPEG: a DC scan, then each of the 63 AC
+// coefficients in a scan of its own, at full precision or (refined) in two
+// scans, a first one dropping the lowest bit and its refinement.
+Bytes ProgressiveJpeg(bool refined)
+{
+    jpeg_compress_struct info{};
+    jpeg_error_mgr errors{};
+    info.err = jpeg_std_error(&errors);
+    jpeg_create_compress(&info);
+    unsigned char* stored = nullptr;
+    unsigned long size = 0;
+    jpeg_mem_dest(&info, &stored, &size);
+    info.image_width = info.image_height = 8;
+    info.input_components = 1;
+    info.in_color_space = JCS_GRAYSCALE;
+    jpeg_set_defaults(&info);
+    std::vector<jpeg_scan_info> scans{{1, {0}, 0, 0, 0, 0}};
+    for (int ah : refined ? std::vector<int>{0, 1} : std::vector<int>{0}) {
+        for (int k = 1; k < 64; ++k)
+            scans.push_back({1, {0}, k, k, ah, refined && ah == 0 ? 1 : 0});
+    }
+    info.scan_info = scans.data();
+    info.num_scans = int(scans.size());
+    jpeg_start_compress(&info, TRUE);
+    std::vector<uint8_t> row(8);
+    for (int y = 0; y < 8; ++y) {
+        for (int x = 0; x < 8; ++x)
+            row[size_t(x)] = uint8_t(x * 30 + y * 5);
+        JSAMPROW rows = row.data();
+        jpeg_write_scanlines(&info, &rows, 1);
+    }
+    jpeg_finish_compress(&info);
+    jpeg_destroy_compress(&info);
+    Bytes jpeg(stored, stored + size);
+    std::free(stored);
     return jpeg;
 }
 
@@ -127,6 +169,19 @@ TEST(ImageDecodeJpeg, RefusesCorruptCutAndOversizedFiles)
                              BadCase{"wider than the limit", WithFrameSize(jpeg, MaxImageSide + 1, 8)},
                              BadCase{"signature only", Bytes{0xFF, 0xD8, 0xFF}}})
         ExpectRefused(c);
+}
+
+// A progressive scan passes over the whole picture however little data it
+// holds, so a few thousand of them keep the decoder busy for minutes.
+TEST(ImageDecodeJpeg, ReadsA64ScanPictureAndRefusesOneOf127Scans)
+{
+    const Bytes fine = ProgressiveJpeg(false);
+    Image image;
+    EXPECT_TRUE(DecodeImageBytes(fine.data(), fine.size(), image));
+    EXPECT_EQ(image.width, 8);
+
+    const Bytes many = ProgressiveJpeg(true);
+    ExpectRefused({"127 scans", many});
 }
 
 TEST(ImageDecodePng, ReadsColourGreyAndAlpha)
