@@ -21,6 +21,7 @@ void ParseOptions(std::string_view text, GameOptions& options);
 // (which is set aside) leaves the defaults.
 void ReadOptions(const std::filesystem::path& folder, GameOptions& options);
 // False (whyNot says why) when the file could not be written; the old file is kept.
-[[nodiscard]] bool WriteOptions(const std::filesystem::path& folder, const GameOptions& options, std::string* whyNot = nullptr);
+[[nodiscard]] bool WriteOptions(const std::filesystem::path& folder, const GameOptions& options,
+                                std::string* whyNot = nullptr);
 
 } // namespace kollo2

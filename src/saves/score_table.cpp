@@ -78,7 +78,8 @@ std::string ScoreTable::Format() const
 
 void ScoreTable::Read(const std::filesystem::path& folder)
 {
-    if (std::optional<std::string> text = ReadPlayerFile(SavedTextFile::PathIn(folder, ScoreTableFileName), LongestText))
+    const std::filesystem::path path = SavedTextFile::PathIn(folder, ScoreTableFileName);
+    if (std::optional<std::string> text = ReadPlayerFile(path, LongestText))
         Parse(*text);
 }
 

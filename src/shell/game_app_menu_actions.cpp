@@ -103,7 +103,8 @@ void GameApp::QuitGame() { RequestClose(); }
 void GameApp::AddScore()
 {
     ScoreTable table;
-    if (std::string whyNot; !table.Add(UserFolder(), menus.EnteredName(), static_cast<int32_t>(play.Score), &whyNot)) {
+    const auto score = static_cast<int32_t>(play.Score);
+    if (std::string whyNot; !table.Add(UserFolder(), menus.EnteredName(), score, &whyNot)) {
         menus.ShowNotSaved("your score", whyNot, &MenuFrame::ShowTopTen);
         return;
     }
