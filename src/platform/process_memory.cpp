@@ -2,6 +2,22 @@
 
 #include <malloc.h>
 
+#include <cstddef>
+
+// Under the address sanitizer its own allocator serves every block, and the C
+// library's heap figures read zero.
+#if defined(__SANITIZE_ADDRESS__)
+#define KOLLO2_SANITIZER_ALLOCATOR 1
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define KOLLO2_SANITIZER_ALLOCATOR 1
+#endif
+#endif
+#ifdef KOLLO2_SANITIZER_ALLOCATOR
+// The sanitizer runtime's own count (GCC ships no header for it).
+extern "C" std::size_t __sanitizer_get_current_allocated_bytes();
+#endif
+
 namespace kollo2 {
 
 void KeepLargeBlocksMapped()
@@ -24,8 +40,12 @@ void ReturnFreeMemory()
 
 std::size_t HeapInUseBytes()
 {
+#ifdef KOLLO2_SANITIZER_ALLOCATOR
+    return __sanitizer_get_current_allocated_bytes();
+#else
     const struct mallinfo2 heap = mallinfo2();
     return heap.uordblks + heap.hblkhd;
+#endif
 }
 
 } // namespace kollo2
