@@ -116,6 +116,14 @@ void MusicPlayer::PlayRandomTrack(int trackCount, bool soundAvailable)
     LoadTrack(TrackPath(currentTrack_), soundAvailable);
 }
 
+void MusicPlayer::StartNextTrack(int volumeLevel, bool soundAvailable)
+{
+    PlayRandomTrack(TrackCount, soundAvailable);
+    // Loading made a fresh synthesiser at full volume: turn it down before it sounds.
+    SetMusicVolume(volumeLevel);
+    PlayTrack(soundAvailable);
+}
+
 void MusicPlayer::SetMusicVolume(int level)
 {
     if (!synth_)
@@ -132,8 +140,7 @@ void MusicPlayer::UpdateMusic(Countdown& restart, bool secondTick, int volumeLev
     if (playing)
         restart.Start(RestartDelaySeconds, 1);
     if (restart.value <= 0.0f && !playing) {
-        PlayRandomTrack(TrackCount, soundAvailable);
-        PlayTrack(soundAvailable);
+        StartNextTrack(volumeLevel, soundAvailable);
         restart.Start(RestartDelaySeconds, 1);
     }
     if (playing && secondTick)

@@ -39,6 +39,9 @@ public:
     void PlayTrack(bool soundAvailable);
     // A track 1..trackCount other than the current one, loaded (not yet played).
     void PlayRandomTrack(int trackCount, bool soundAvailable);
+    // The next track of the nine, played from its first note at the options'
+    // volume (see SetMusicVolume): music turned down never starts loud.
+    void StartNextTrack(int volumeLevel, bool soundAvailable);
     // level: 50 x the music volume with music on, 0 with music off; the master
     // volume becomes level - 5000 hundredths of a decibel.
     void SetMusicVolume(int level);

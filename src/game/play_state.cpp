@@ -21,11 +21,7 @@ void PlayState::PlaySoftEffect(const std::string& name)
         host_.Sounds().PlaySound(name, static_cast<float>(SoftEffectVolume(host_.ActiveSoundVolume())));
 }
 
-void PlayState::HurtHero(int points)
-{
-    Hero->hurt = true;
-    Hero->health -= points;
-}
+void PlayState::HurtHero(int points) { Hero->Hurt(points); }
 
 EffectContext PlayState::Effects()
 {

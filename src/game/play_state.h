@@ -149,7 +149,7 @@ public:
     void PlayEffect(const std::string& name);
     void PlaySoftEffect(const std::string& name);
 
-    // Sets the hero's hurt flag and takes the points off its health.
+    // A blow to the hero; one that is falling or out of health feels none.
     void HurtHero(int points);
     EffectContext Effects();
 

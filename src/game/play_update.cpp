@@ -107,12 +107,12 @@ void PlayState::HandleEscape()
 {
     if (!host_.KeyDown(Vk::Escape) || KeyDelay > 0.0f)
         return;
-    if (Lives >= 1) {
+    // The game-over screen ends the running game; until it shows, a life
+    // that comes back can still take the game up again.
+    if (Lives >= 1)
         host_.ShowMainMenu();
-    } else {
-        GameRunning = false;
+    else
         host_.ShowGameOver();
-    }
     KeyDelay = kKeyRepeatDelay;
 }
 
@@ -152,12 +152,10 @@ bool PlayState::EndLevelWhenFuelTaken()
     // containers ends at once.
     if (!FuelContainers.empty() || GameTimers[LevelCompleteDelay].value != 0.0f)
         return false;
-    if (LevelNumber == LastLevel) {
-        GameRunning = false;
+    if (LevelNumber == LastLevel)
         host_.ShowYouWin();
-    } else {
+    else
         host_.ShowLevelComplete();
-    }
     return true;
 }
 
@@ -165,7 +163,6 @@ void PlayState::CheckGameOver()
 {
     if (Lives >= 1)
         return;
-    GameRunning = false;
     if (GameTimers[GameOverDelay].value == 0.0f)
         host_.ShowGameOver();
 }
@@ -177,8 +174,6 @@ void PlayState::RunLevelClock(float dt)
     // the last fall must not take another life.
     if (GameTimers[GameOverDelay].value != 0.0f || TimeLeft != 0.0f || Lives < 1)
         return;
-    if (Lives < 2)
-        GameRunning = false;
     Countdown& timeOver = GameTimers[TimeOverDelay];
     if (timeOver.period == 0.0f) {
         // "T I M E   O V E R" shows while it runs, and the hero goes down.

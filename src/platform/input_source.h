@@ -26,6 +26,9 @@ public:
     // False when there is no mouse to read (not opened, or owned elsewhere).
     virtual bool ReadMouse(MouseState& state) = 0;
     virtual bool KeyDown(int virtualKey) const = 0;
+    // A frame has read the keys and buttons: presses it was shown that were
+    // already released are forgotten.
+    virtual void EndFrame() {}
 };
 
 } // namespace kollo2

@@ -94,22 +94,25 @@ const std::array<std::vector<SDL_Scancode>, Vk::Count>& ScancodesOfKeys()
 }
 } // namespace
 
-bool SdlKeyDown(int virtualKey)
+bool KeyDownIn(int virtualKey, const Uint8* keys, Uint32 buttons)
 {
     if (virtualKey < 0 || virtualKey >= Vk::Count)
         return false;
-    Uint32 buttons = SDL_GetMouseState(nullptr, nullptr);
     switch (virtualKey) {
     case Vk::LeftButton: return buttons & SDL_BUTTON_LMASK;
     case Vk::RightButton: return buttons & SDL_BUTTON_RMASK;
     case Vk::MiddleButton: return buttons & SDL_BUTTON_MMASK;
     default: break;
     }
-    const Uint8* keys = SDL_GetKeyboardState(nullptr);
     for (SDL_Scancode s : ScancodesOfKeys()[virtualKey])
         if (keys[s])
             return true;
     return false;
+}
+
+bool SdlKeyDown(int virtualKey)
+{
+    return KeyDownIn(virtualKey, SDL_GetKeyboardState(nullptr), SDL_GetMouseState(nullptr, nullptr));
 }
 
 } // namespace kollo2

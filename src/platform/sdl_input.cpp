@@ -18,7 +18,7 @@ bool SdlInput::ReadMouse(MouseState& state)
     if (!opened_ || SDL_GetKeyboardFocus() == nullptr)
         return false;
     int dx = 0, dy = 0;
-    Uint32 buttons = SDL_GetRelativeMouseState(&dx, &dy);
+    Uint32 buttons = SDL_GetRelativeMouseState(&dx, &dy) | pressedButtons_;
     state.x = dx;
     state.y = dy;
     state.wheel = wheel_ * 120; // one notch is 120 units, as the game's mouse reports it
@@ -29,6 +29,32 @@ bool SdlInput::ReadMouse(MouseState& state)
     return true;
 }
 
-bool SdlInput::KeyDown(int virtualKey) const { return SdlKeyDown(virtualKey); }
+bool SdlInput::KeyDown(int virtualKey) const
+{
+    return SdlKeyDown(virtualKey) || KeyDownIn(virtualKey, pressedKeys_.data(), pressedButtons_);
+}
+
+void SdlInput::EndFrame()
+{
+    pressedKeys_.fill(0);
+    pressedButtons_ = 0;
+}
+
+void SdlInput::Notice(const SDL_Event& event)
+{
+    switch (event.type) {
+    case SDL_KEYDOWN:
+        // A held key's repeats add nothing: it reads as down anyway.
+        if (event.key.repeat == 0 && event.key.keysym.scancode < SDL_NUM_SCANCODES)
+            pressedKeys_[event.key.keysym.scancode] = 1;
+        break;
+    case SDL_MOUSEBUTTONDOWN:
+        if (event.button.button >= SDL_BUTTON_LEFT && event.button.button <= SDL_BUTTON_X2)
+            pressedButtons_ |= SDL_BUTTON(event.button.button);
+        break;
+    case SDL_MOUSEWHEEL: wheel_ += event.wheel.y; break;
+    default: break;
+    }
+}
 
 } // namespace kollo2

@@ -80,11 +80,9 @@ void SdlShellPlatform::NotifyDeviceLost()
 
 ShellMessage SdlShellPlatform::Translate(const SDL_Event& event)
 {
+    input_.Notice(event);
     switch (event.type) {
     case SDL_QUIT: return {ShellMessageType::Close};
-    case SDL_MOUSEWHEEL:
-        input_.AddWheel(event.wheel.y);
-        return {};
     case SDL_WINDOWEVENT:
         // The start dialog's window goes while the game's opens, on the same
         // display connection: what happens to it is not the game's business.

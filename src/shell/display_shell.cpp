@@ -113,6 +113,7 @@ ResultCode DisplayShell::Frame()
     AppTime = appTime;
     ElapsedTime = elapsed;
     ResultCode result = Update();
+    platform_.Input().EndFrame();
     if (result < 0)
         return result;
     result = Draw();

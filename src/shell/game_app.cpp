@@ -62,9 +62,7 @@ void GameApp::ApplyOptions()
 void GameApp::StartLevelMusic()
 {
     bool available = audioOutput != nullptr; // the silent output counts: tracks keep their timing
-    music.PlayRandomTrack(MusicPlayer::TrackCount, available);
-    music.PlayTrack(available);
-    music.SetMusicVolume(MusicPlayer::VolumeLevel(options.musicOn != 0, activeMusicVolume));
+    music.StartNextTrack(MusicPlayer::VolumeLevel(options.musicOn != 0, activeMusicVolume), available);
 }
 
 ResultCode GameApp::CreateDeviceObjects()

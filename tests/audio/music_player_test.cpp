@@ -192,14 +192,16 @@ TEST_F(MusicPlayerTest, NextTrackFollowsAfterFourSecondsOfPlayOnly)
     EXPECT_NEAR(nextStarted - trackEnded, 4.5, 0.11) << "four seconds of play plus half a second of menu";
 }
 
-TEST_F(MusicPlayerTest, OneSecondTickFollowsTheOptionsWhilePlaying)
+TEST_F(MusicPlayerTest, ANewTrackStartsAtTheOptionsVolumeAndTheTickFollowsThem)
 {
-    Countdown restart;
-    player_.LoadTrack(player_.TrackPath(6), true);
-    player_.PlayTrack(true);
-    player_.UpdateMusic(restart, false, 2500, true);
-    EXPECT_EQ(player_.MasterVolume(), 0) << "a fresh synthesiser starts at full volume";
+    Countdown restart; // run out: the next track starts in this update
+    player_.UpdateMusic(restart, false, MusicPlayer::VolumeLevel(false, 100), true);
+    ASSERT_TRUE(player_.IsTrackPlaying());
+    EXPECT_EQ(player_.MasterVolume(), -5000) << "music off is faint from the first note";
+    EXPECT_FLOAT_EQ(mixer_.MusicGain(), GainFromVolume(-5000));
     EXPECT_FLOAT_EQ(restart.value, 2.0f);
+    player_.UpdateMusic(restart, false, 2500, true);
+    EXPECT_EQ(player_.MasterVolume(), -5000) << "between ticks the volume holds";
     player_.UpdateMusic(restart, true, 2500, true);
     EXPECT_EQ(player_.MasterVolume(), -2500);
 }

@@ -116,12 +116,41 @@ TEST_F(PlayUpdateTest, TimeOverOnTheLastLifeShowsTimeOverThenGameOver)
     run.StartLevel(2, PlayFixtureFolder(), 1);
     play().TimeLeft = 0.5f;
     run.Run(0.5f);
-    EXPECT_FALSE(play().GameRunning);
     run.Run(4.9f);
     EXPECT_EQ(run.game.GameMode, ModePlay); // "T I M E   O V E R" for five seconds
+    EXPECT_TRUE(play().GameRunning) << "the game ends when game over shows";
     run.Run(0.15f);
     EXPECT_EQ(run.game.ScreenId, GameOver);
     EXPECT_EQ(play().Lives, 0);
+    EXPECT_FALSE(play().GameRunning);
+}
+
+// A life that comes back during the last life's time over (here from the
+// score) restarts the level in the running game: Escape then leaves for the
+// main menu with the game to continue, and the next time over ends it.
+TEST_F(PlayUpdateTest, ALifeGainedDuringTheLastTimeOverKeepsTheGameRunning)
+{
+    run.StartLevel(2, PlayFixtureFolder(), 1);
+    play().TimeLeft = 0.5f;
+    run.Run(0.5f);
+    play().Score = 10000.0f;
+    ASSERT_TRUE(run.RunUntil([&] { return play().TimeLeft == 180.0f; }, 5.5f));
+    EXPECT_EQ(play().Lives, 1);
+    EXPECT_EQ(run.game.GameMode, ModePlay);
+    EXPECT_TRUE(play().GameRunning);
+
+    run.Run(0.5f);
+    run.Hold(Vk::Escape);
+    run.Frame();
+    run.Release(Vk::Escape);
+    EXPECT_EQ(run.game.ScreenId, MainMenu);
+    EXPECT_TRUE(play().GameRunning);
+    run.game.ContinueGame();
+
+    play().TimeLeft = 0.5f;
+    ASSERT_TRUE(run.RunUntil([&] { return run.game.GameMode == ModeMenu; }, 6.0f));
+    EXPECT_EQ(run.game.ScreenId, GameOver);
+    EXPECT_FALSE(play().GameRunning);
 }
 
 // The last life lost to a fall while "T I M E   O V E R" shows: the time over
@@ -146,11 +175,12 @@ TEST_F(PlayUpdateTest, TheFallThatTakesTheLastLifeEndsTheGameFourSecondsLater)
     hero().countdowns[PlayerCharacter::Dying].Start(5.0f, 0.0f);
     run.Frame();
     EXPECT_EQ(play().Lives, 0);
-    EXPECT_FALSE(play().GameRunning);
     run.Run(3.9f);
     EXPECT_EQ(run.game.GameMode, ModePlay);
+    EXPECT_TRUE(play().GameRunning);
     run.Run(0.15f);
     EXPECT_EQ(run.game.ScreenId, GameOver);
+    EXPECT_FALSE(play().GameRunning);
     EXPECT_LT(hero().health, 1); // it never comes back
 }
 

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/scripted_input.h"
+#include "platform/sdl_input.h"
 #include "platform/keyboard.h"
 #include "platform/virtual_keys.h"
 #include "platform/game_input.h"
@@ -89,6 +90,62 @@ TEST(GameInput, AnyKeyLooksAtEveryCodeUpTo259)
     source.keys[259] = false;
     source.keys[Vk::LeftButton] = true;
     EXPECT_TRUE(input.AnyKeyDown());
+}
+
+SDL_Event KeyEvent(Uint32 type, SDL_Scancode scancode, Uint8 repeat = 0)
+{
+    SDL_Event event{};
+    event.type = type;
+    event.key.keysym.scancode = scancode;
+    event.key.repeat = repeat;
+    return event;
+}
+
+SDL_Event ButtonEvent(Uint32 type, Uint8 button)
+{
+    SDL_Event event{};
+    event.type = type;
+    event.button.button = button;
+    return event;
+}
+
+// Down and up again between two frames (no key is down on the machine
+// running the test): the press reads down in the next frame and in no other.
+TEST(SdlInput, APressReleasedBeforeTheFrameIsSeenInExactlyOneFrame)
+{
+    struct Case {
+        SDL_Event down;
+        SDL_Event up;
+        int key;
+    };
+    const Case cases[] = {
+        {KeyEvent(SDL_KEYDOWN, SDL_SCANCODE_SPACE), KeyEvent(SDL_KEYUP, SDL_SCANCODE_SPACE), Vk::Space},
+        {KeyEvent(SDL_KEYDOWN, SDL_SCANCODE_RSHIFT), KeyEvent(SDL_KEYUP, SDL_SCANCODE_RSHIFT), Vk::Shift},
+        {ButtonEvent(SDL_MOUSEBUTTONDOWN, SDL_BUTTON_LEFT), ButtonEvent(SDL_MOUSEBUTTONUP, SDL_BUTTON_LEFT),
+         Vk::LeftButton},
+        {ButtonEvent(SDL_MOUSEBUTTONDOWN, SDL_BUTTON_RIGHT), ButtonEvent(SDL_MOUSEBUTTONUP, SDL_BUTTON_RIGHT),
+         Vk::RightButton},
+    };
+    SdlInput input;
+    for (const Case& c : cases) {
+        ASSERT_FALSE(input.KeyDown(c.key)) << c.key;
+        input.Notice(c.down);
+        input.Notice(c.up);
+        EXPECT_TRUE(input.KeyDown(c.key)) << c.key;
+        EXPECT_TRUE(input.KeyDown(c.key)) << "as often as the frame asks";
+        EXPECT_FALSE(input.KeyDown(Vk::Return)) << "only the key pressed";
+        input.EndFrame();
+        EXPECT_FALSE(input.KeyDown(c.key)) << c.key;
+    }
+}
+
+// A held key reads as held from the keyboard's own state; its repeats latch
+// nothing, so none of them outlives the key.
+TEST(SdlInput, RepeatsOfAHeldKeyAreNotLatched)
+{
+    SdlInput input;
+    input.Notice(KeyEvent(SDL_KEYDOWN, SDL_SCANCODE_ESCAPE, 1));
+    EXPECT_FALSE(input.KeyDown(Vk::Escape));
 }
 
 TEST(VirtualKeys, ScancodesMapToTheGamesKeyCodes)

@@ -23,6 +23,8 @@ struct HeadlessCall {
     std::vector<std::string> arguments; // before the script
     bool scriptOnStandardInput = false;
     std::filesystem::path folder;       // where it runs; a temporary one when empty
+    bool folderDeleted = false;         // the folder is removed under it before it starts
+    std::vector<std::pair<std::string, std::string>> environment; // set for the runner alone
 };
 
 inline std::string ShellQuoted(const std::string& word)
@@ -42,9 +44,14 @@ inline HeadlessRun RunHeadless(const std::string& script, const HeadlessCall& ca
     const fs::path errorPath = files / "errors";
     kollo2::WriteText(scriptPath, script);
 
-    std::string command = "cd " + ShellQuoted(folder.string()) + " && " + ShellQuoted(TOOLS_DIR "/kollo2-headless");
+    std::string command = "cd " + ShellQuoted(folder.string()) + " && ";
+    if (call.folderDeleted)
+        command += "rmdir " + ShellQuoted(folder.string()) + " && ";
+    for (const auto& [name, value] : call.environment)
+        command += name + "=" + ShellQuoted(value) + " ";
+    command += ShellQuoted(TOOLS_DIR "/kollo2-headless");
     for (const std::string& argument : call.arguments)
-        command += " " + ShellQuoted(argument);
+        command.append(" ").append(ShellQuoted(argument));
     command += (call.scriptOnStandardInput ? " < " : " ") + ShellQuoted(scriptPath.string());
     command += " 2>" + ShellQuoted(errorPath.string());
 

@@ -50,9 +50,11 @@ bool ParseCommandLine(int argc, const char* const* argv, RunnerSettings& setting
             settings.seed = seed;
         } else if (word == "--step") {
             double step = 0.0;
-            // Above a second a frame means nothing to the game (play clamps it to 0.05).
-            if (!ParseNumber(std::string_view(argv[++i]), step) || !(step > 0.0 && step <= 1.0)) {
-                error = "--step takes seconds above 0 and up to 1";
+            // Above a second a frame means nothing to the game (play clamps it
+            // to 0.05); far below a millisecond `run` takes billions of frames,
+            // or none once the frame counter's ticks lose the step.
+            if (!ParseNumber(std::string_view(argv[++i]), step) || !(step >= 0.001 && step <= 1.0)) {
+                error = "--step takes seconds from 0.001 up to 1";
                 return false;
             }
             settings.step = step;

@@ -1,10 +1,47 @@
 #include "json_line.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <cstdio>
 
 namespace kollo2 {
+
+namespace {
+// The length of the well-formed UTF-8 sequence that starts at `at`, or 0 when
+// the bytes there are not one (a stray continuation byte, an overlong form, a
+// surrogate, past U+10FFFF, or cut short).
+size_t Utf8SequenceLength(std::string_view text, size_t at)
+{
+    auto byte = [&](size_t i) { return at + i < text.size() ? static_cast<unsigned char>(text[at + i]) : 0u; };
+    const unsigned lead = byte(0);
+    if (lead < 0x80)
+        return 1;
+    // The second byte's range depends on the lead; the others are plain
+    // continuation bytes.
+    unsigned low = 0x80, high = 0xBF;
+    size_t length = 0;
+    if (lead >= 0xC2 && lead <= 0xDF) {
+        length = 2;
+    } else if (lead >= 0xE0 && lead <= 0xEF) {
+        length = 3;
+        low = lead == 0xE0 ? 0xA0 : 0x80;
+        high = lead == 0xED ? 0x9F : 0xBF;
+    } else if (lead >= 0xF0 && lead <= 0xF4) {
+        length = 4;
+        low = lead == 0xF0 ? 0x90 : 0x80;
+        high = lead == 0xF4 ? 0x8F : 0xBF;
+    } else {
+        return 0;
+    }
+    if (byte(1) < low || byte(1) > high)
+        return 0;
+    for (size_t i = 2; i < length; ++i)
+        if (byte(i) < 0x80 || byte(i) > 0xBF)
+            return 0;
+    return length;
+}
+} // namespace
 
 void JsonLine::Separate()
 {
@@ -86,17 +123,23 @@ JsonLine& JsonLine::Value(bool value)
 
 JsonLine& JsonLine::Value(std::string_view text)
 {
+    // Game text can hold bytes of a damaged file: a byte that is not part of
+    // well-formed UTF-8 is written as the character of that number, so the
+    // line stays valid UTF-8 and still shows what the byte was.
     std::string quoted = "\"";
-    for (char c : text) {
+    size_t length = 0;
+    for (size_t at = 0; at < text.size(); at += std::max<size_t>(length, 1)) {
+        const auto c = static_cast<unsigned char>(text[at]);
+        length = Utf8SequenceLength(text, at);
         if (c == '"' || c == '\\') {
             quoted += '\\';
-            quoted += c;
-        } else if (static_cast<unsigned char>(c) < 0x20) {
+            quoted += static_cast<char>(c);
+        } else if (c < 0x20 || length == 0) {
             char escape[8];
             std::snprintf(escape, sizeof escape, "\\u%04x", c);
             quoted += escape;
         } else {
-            quoted += c;
+            quoted.append(text.substr(at, length));
         }
     }
     quoted += '"';

@@ -39,7 +39,11 @@ int main(int argc, char** argv)
     if (!ParseCommandLine(argc, argv, settings, error))
         return Refuse(error + "\n" + RunnerUsage);
 
-    const std::filesystem::path launchFolder = std::filesystem::current_path();
+    // The files a script names (shot) are taken from it.
+    std::error_code noLaunchFolder;
+    const std::filesystem::path launchFolder = std::filesystem::current_path(noLaunchFolder);
+    if (noLaunchFolder)
+        return Refuse("cannot tell the folder it was started in (" + noLaunchFolder.message() + ")");
     std::ifstream scriptFile;
     if (!settings.script.empty()) {
         scriptFile.open(settings.script);

@@ -1,11 +1,25 @@
 #include "private_user_folder.h"
 
+#include <cerrno>
 #include <cstdlib>
+#include <cstring>
 
 #include "platform/user_folder.h"
 #include "saves/options_file.h"
 
 namespace kollo2 {
+
+namespace {
+std::string TmpdirDescription()
+{
+    const char* tmpdir = std::getenv("TMPDIR");
+    if (!tmpdir)
+        return "not set";
+    std::string quoted(1, '"');
+    quoted.append(tmpdir).push_back('"');
+    return quoted;
+}
+} // namespace
 
 PrivateUserFolder::~PrivateUserFolder()
 {
@@ -16,9 +30,15 @@ PrivateUserFolder::~PrivateUserFolder()
 
 bool PrivateUserFolder::Create(const RunnerSettings& settings, std::string& error)
 {
-    std::string pattern = (std::filesystem::temp_directory_path() / "kollo2-headless-XXXXXX").string();
+    std::error_code noTemporaryFolder;
+    const std::filesystem::path temporary = std::filesystem::temp_directory_path(noTemporaryFolder);
+    if (noTemporaryFolder) {
+        error = "no temporary folder (TMPDIR is " + TmpdirDescription() + "): " + noTemporaryFolder.message();
+        return false;
+    }
+    std::string pattern = (temporary / "kollo2-headless-XXXXXX").string();
     if (!mkdtemp(pattern.data())) {
-        error = "cannot make a temporary folder under " + std::filesystem::temp_directory_path().string();
+        error = "cannot make a temporary folder under " + temporary.string() + ": " + std::strerror(errno);
         return false;
     }
     folder_ = pattern;

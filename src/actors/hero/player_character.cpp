@@ -93,6 +93,14 @@ void PlayerCharacter::UpdatePlayer(float dt)
     world_.CollectPickups(*this);
 }
 
+void PlayerCharacter::Hurt(int points)
+{
+    if (health < 1 || DyingCountdownRunning())
+        return;
+    hurt = true;
+    health -= points;
+}
+
 void PlayerCharacter::StartFall()
 {
     world_.SetWorldSpeed(0.2f);

@@ -27,6 +27,10 @@ public:
     // Puts the hero on a cell's centre as if it had run there.
     void PutOnCell(int cellRow, int cellCol);
     void UpdatePlayer(float dt);
+    // A blow of that many points, felt in the next update. A hero already
+    // falling or out of health feels none: a second blow would start the fall
+    // again and cost a second life.
+    void Hurt(int points);
 
     // Monsters and blocks leave it alone while the guard blinks after a return.
     bool Guarded() const;
@@ -37,7 +41,7 @@ public:
     float offsetX = 0.0f; // x minus the cell centre's x
     float offsetZ = 0.0f;
     int health = 100; // below 1 is a fatal hit
-    bool hurt = false; // set by whoever hurts the hero, cleared by its update
+    bool hurt = false; // set by Hurt, cleared by the update that feels it
     float runSpeed = 260.0f;
 
 private:

@@ -131,6 +131,28 @@ TEST_F(HeroTest, AFatalHitHurtsThisFrameAndStartsTheSlowFallTheNext)
     EXPECT_FLOAT_EQ(play().WorldSpeed, 0.2f);
 }
 
+// A second monster strikes in the frame after the fatal blow, and again
+// while the hero falls: the hero falls once and loses one life.
+TEST_F(HeroTest, BlowsToAFallingHeroAreNotFelt)
+{
+    run.Frame();
+    hero().health = 5;
+    play().HurtHero(10);
+    run.Frame();
+    ASSERT_NEAR(hero().countdowns[PlayerCharacter::Dying].value, 5.0f, 1e-6f);
+    play().HurtHero(10);
+    EXPECT_FALSE(hero().hurt);
+    EXPECT_EQ(hero().health, -5);
+    run.Frame();
+    EXPECT_EQ(hero().sequenceName, "die_back");
+    EXPECT_EQ(play().Lives, 4);
+    play().HurtHero(10);
+    run.Run(0.5f);
+    EXPECT_EQ(hero().sequenceName, "die_back");
+    EXPECT_EQ(hero().health, 0);
+    EXPECT_EQ(play().Lives, 4);
+}
+
 TEST_F(HeroTest, AHurtThatLeavesHealthPlaysPainOnly)
 {
     run.Frame();

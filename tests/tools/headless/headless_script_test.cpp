@@ -313,7 +313,10 @@ TEST(HeadlessRunner, CommandLinesItCannotFollowEndWithStatusTwoAndTheReason)
         const char* reason;
     };
     const Case cases[] = {
-        {{"--step", "0"}, "--step takes seconds above 0 and up to 1"},
+        {{"--step", "0"}, "--step takes seconds from 0.001 up to 1"},
+        {{"--step", "1e-20"}, "--step takes seconds from 0.001 up to 1"},
+        {{"--step", "0.0009"}, "--step takes seconds from 0.001 up to 1"},
+        {{"--step", "1.01"}, "--step takes seconds from 0.001 up to 1"},
         {{"--hard", "3"}, "--hard takes 0, 1 or 2"},
         {{"--size", "1280x1024"}, "--size takes 640x480, 800x600 or 1024x768"},
         {{"--size", "800x"}, "--size takes 640x480, 800x600 or 1024x768"},
