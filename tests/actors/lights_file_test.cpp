@@ -14,8 +14,9 @@ std::string Fixture(const std::string& name) { return std::string(FIXTURES_DIR) 
 
 LightsFile Read(const std::string& name)
 {
-    std::optional<LightsFile> file = ReadLightsFile(Fixture(name));
-    EXPECT_TRUE(file.has_value()) << name;
+    std::string reason;
+    std::optional<LightsFile> file = ReadLightsFile(Fixture(name), reason);
+    EXPECT_TRUE(file.has_value()) << name << ": " << reason;
     return file.value_or(LightsFile{});
 }
 
@@ -65,7 +66,9 @@ TEST(LightsFile, ARecordCutShortAddsNoLight)
 
 TEST(LightsFile, AMissingFileIsNotALightsFile)
 {
-    EXPECT_FALSE(ReadLightsFile(Fixture("no_such_file.txt")).has_value());
+    std::string reason;
+    EXPECT_FALSE(ReadLightsFile(Fixture("no_such_file.txt"), reason).has_value());
+    EXPECT_EQ(reason, "No such file or directory");
 }
 
 TEST(LightsFile, IntegersDetectTheirBase)
@@ -116,11 +119,11 @@ TEST(LoadLights, ReplacesTheSceneLightsAndSetsTheAmbientColour)
     EXPECT_EQ(device.calls.back().rfind("SetRenderState", 0), 0u);
 }
 
-TEST(LoadLights, AMissingFileEndsTheProgramWithStatus1)
+TEST(LoadLights, AMissingFileEndsTheProgramWithStatus1NamingTheFileAndTheReason)
 {
     RecordingDevice device;
     SceneLights lights;
     EXPECT_EXIT(LoadLights(Fixture("no_such_file.txt"), device, lights), testing::ExitedWithCode(1),
-                "lights file not found");
+                "/actors/lights/no_such_file\\.txt: the lights file cannot be read: No such file or directory");
 }
 } // namespace
