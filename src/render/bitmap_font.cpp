@@ -3,7 +3,6 @@
 #include <sstream>
 
 #include "platform/data_file.h"
-
 #include "render/screen_color.h"
 #include "render/texture_files.h"
 

@@ -6,9 +6,9 @@
 #include <strings.h>
 
 #include "core/matrix.h"
+#include "platform/data_file.h"
 #include "render/xfile_lexer.h"
 #include "render/xfile_mszip.h"
-#include "platform/data_file.h"
 
 namespace kollo2 {
 

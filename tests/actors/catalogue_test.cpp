@@ -3,6 +3,7 @@
 #include <string>
 
 #include "actors/catalogue.h"
+#include "platform/message_box.h"
 #include "support/temp_folder.h"
 
 using namespace kollo2;
@@ -141,6 +142,7 @@ TEST(Catalogue, LoadingReplacesEverythingAndMissingFilesGiveEmptyLists)
 // instead, naming the file.
 TEST(Catalogue, ALevelBlockFileThatCannotBeReadEndsTheGameNamingIt)
 {
+    SetMessageBoxesShown(false);
     Catalogue catalogue;
     EXPECT_EXIT(LoadCatalogue(catalogue, Folder + "/cfg/map99_block.txt", Folder), testing::ExitedWithCode(1),
                 "map99_block\\.txt: the level's block file cannot be read: No such file or directory");
@@ -158,6 +160,7 @@ class CatalogueNames : public testing::TestWithParam<NameCase> {};
 // naming the file that held it.
 TEST_P(CatalogueNames, ANameOutsideTheDataFolderEndsTheGameNamingItsFile)
 {
+    SetMessageBoxesShown(false);
     const NameCase& c = GetParam();
     TempFolder folder;
     WriteText(folder / "cfg/map1_block.txt", "");

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "actors/lights_file.h"
+#include "platform/message_box.h"
 #include "platform/recording_device.h"
 #include "render/scene_lights.h"
 
@@ -121,6 +122,7 @@ TEST(LoadLights, ReplacesTheSceneLightsAndSetsTheAmbientColour)
 
 TEST(LoadLights, AMissingFileEndsTheProgramWithStatus1NamingTheFileAndTheReason)
 {
+    SetMessageBoxesShown(false);
     RecordingDevice device;
     SceneLights lights;
     EXPECT_EXIT(LoadLights(Fixture("no_such_file.txt"), device, lights), testing::ExitedWithCode(1),

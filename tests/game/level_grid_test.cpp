@@ -5,6 +5,7 @@
 #include <string>
 
 #include "game/level_grid.h"
+#include "platform/message_box.h"
 #include "support/temp_folder.h"
 
 using namespace kollo2;
@@ -88,6 +89,7 @@ TEST(ReadGrid, AMissingFileIsNotReadAndChangesNothing)
 // ends instead, naming the map.
 TEST(ReadLevelGrid, AMapThatCannotBeReadEndsTheGameNamingIt)
 {
+    SetMessageBoxesShown(false);
     TempFolder folder;
     CellGrid grid = Filled(42);
     const std::string missing = (folder / "map3.txt").string();

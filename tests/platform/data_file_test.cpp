@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "platform/data_file.h"
+#include "platform/message_box.h"
 #include "support/temp_folder.h"
 
 using namespace kollo2;
@@ -82,6 +83,7 @@ TEST(DataFilePath, JoinsAGoodNameToTheFolder)
 
 TEST(DataFilePath, ANameOutsideTheFolderEndsTheGameNamingTheFileThatHeldIt)
 {
+    SetMessageBoxesShown(false);
     EXPECT_EXIT(DataFilePath("data/xfiles", "/dev/zero", "xfiles/wall.x"), testing::ExitedWithCode(1),
                 "xfiles/wall\\.x: the file name \"/dev/zero\" is an absolute name");
 }
