@@ -23,7 +23,7 @@ inline int LevelWithMost(std::initializer_list<CellContent> contents)
     int most = -1;
     for (int level = 1; level <= 40; ++level) {
         CellGrid map{};
-        ReadGrid(LevelMapPath(DATA_DIR, level), map);
+        ReadLevelGrid(LevelMapPath(DATA_DIR, level), map);
         int count = 0;
         for (const auto& row : map)
             for (int32_t code : row)

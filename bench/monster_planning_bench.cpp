@@ -31,7 +31,7 @@ int BusiestLevel()
     int best = 1, most = -1;
     for (int level = 1; level <= 40; ++level) {
         CellGrid codes{};
-        ReadGrid(LevelMapPath(kData, level), codes);
+        ReadLevelGrid(LevelMapPath(kData, level), codes);
         int count = 0;
         for (const auto& line : codes)
             for (int32_t code : line)
@@ -51,7 +51,7 @@ public:
         textures.model = TextureCache(100, kData + "/model");
         textures.sprite = TextureCache(500, kData + "/textures");
         LoadCatalogue(catalogue, LevelBlockFilePath(kData, level), kData);
-        ReadGrid(LevelMapPath(kData, level), codes);
+        ReadLevelGrid(LevelMapPath(kData, level), codes);
         // The grid as level start leaves it: blocks walked on and everything
         // that is not a block free.
         for (int r = 0; r < GridSize; ++r) {

@@ -1,5 +1,6 @@
 // libFuzzer target for the ".int" image lists: any text read for every widget
-// kind, then a widget animated through every state with the lists it gave.
+// kind, its picture names checked as the game checks them, then a widget
+// animated through every state with the lists it gave.
 #include <algorithm>
 #include <cctype>
 #include <cstdint>
@@ -9,6 +10,7 @@
 
 #include "menus/image_list.h"
 #include "menus/widget.h"
+#include "platform/data_file.h"
 
 using namespace kollo2;
 
@@ -41,6 +43,10 @@ void CheckPromises(const ImageListFile& file)
         listed += file.lists.For(state).size();
     }
     Check(listed <= file.images.size());
+    // Every name is either refused or one that stays inside the data folder.
+    for (const std::string& word : file.images)
+        Check(!DataNameProblem(word).empty() ||
+              (word.front() != '/' && word.front() != '\\' && word.find('\0') == std::string::npos));
 }
 
 // A widget shows only pictures of its state's list, or nothing when the list is empty.

@@ -1,16 +1,38 @@
 #include "actors/catalogue.h"
 
+#include "platform/data_file.h"
+#include "platform/fatal_error.h"
+
 namespace kollo2 {
 
 namespace {
-// Calls read("Block1"), read("Block2")... up to the first number with no section.
+// Calls read("Block1"), read("Block2")... up to the first number with no
+// section, or the most sections the game can use.
 template <typename ReadSection>
-int ForEachNumberedSection(const DescriptionFile& file, const std::string& base, ReadSection read)
+int ForEachNumberedSection(const DescriptionFile& file, const std::string& base, int maxSections, ReadSection read)
 {
     int n = 1;
-    for (; file.HasSection(base + std::to_string(n)); ++n)
+    for (; n <= maxSections && file.HasSection(base + std::to_string(n)); ++n)
         read(base + std::to_string(n));
     return n - 1;
+}
+
+void RequireBlockNames(const std::vector<std::unique_ptr<BlockDescription>>& list, size_t first,
+                       const std::string& heldBy)
+{
+    for (size_t i = first; i < list.size(); ++i) {
+        const BlockDescription& d = *list[i];
+        for (const std::string& name : {d.model, d.model2, d.textureName + "." + d.textureExt})
+            RequireDataName(name, heldBy);
+    }
+}
+
+void RequireActorNames(const Catalogue& catalogue, const std::string& heldBy)
+{
+    for (const MonsterDescription& monster : catalogue.MonsterCatalogue)
+        RequireDataName(monster.model, heldBy);
+    for (const FlyerDescription& flyer : catalogue.FlyerCatalogue)
+        RequireDataName(flyer.model, heldBy);
 }
 
 template <typename Entry>
@@ -44,7 +66,7 @@ const FlyerDescription* Catalogue::FlyerOfCode(int code) const { return EntryOfC
 
 int AppendBlockDescriptions(DescriptionFile& file, std::vector<std::unique_ptr<BlockDescription>>& list)
 {
-    return ForEachNumberedSection(file, "Block", [&](const std::string& section) {
+    return ForEachNumberedSection(file, "Block", MaxBlockSections, [&](const std::string& section) {
         int kind = file.GetInt(section + ".Kind", 0);
         std::unique_ptr<BlockDescription> description = MakeBlockDescription(kind);
         description->kind = kind;
@@ -56,11 +78,11 @@ int AppendBlockDescriptions(DescriptionFile& file, std::vector<std::unique_ptr<B
 void ReadMonsterSections(DescriptionFile& file, Catalogue& catalogue)
 {
     catalogue.MonsterCatalogue.clear();
-    ForEachNumberedSection(file, "Monster", [&](const std::string& section) {
+    ForEachNumberedSection(file, "Monster", MaxMonsterSections, [&](const std::string& section) {
         catalogue.MonsterCatalogue.emplace_back().Load(file, section);
     });
     catalogue.FlyerCatalogue.clear();
-    ForEachNumberedSection(file, "Flyer", [&](const std::string& section) {
+    ForEachNumberedSection(file, "Flyer", MaxFlyerSections, [&](const std::string& section) {
         catalogue.FlyerCatalogue.emplace_back().Load(file, section);
     });
 }
@@ -75,13 +97,22 @@ void LoadCatalogue(Catalogue& catalogue, const std::string& levelBlockFile, cons
 {
     DescriptionFile level, advanced, monsters;
     catalogue.BlockCatalogue.clear();
-    level.Load(levelBlockFile);
+    // Without its own blocks the level is not the level asked for.
+    if (level.Load(levelBlockFile) != 0 && level.Unreadable())
+        FatalDataError(levelBlockFile, "the level's block file cannot be read: " + level.Error());
     catalogue.LevelBlockCount = AppendBlockDescriptions(level, catalogue.BlockCatalogue);
-    advanced.Load(dataFolder + "/cfg/ablocks.txt");
+    RequireBlockNames(catalogue.BlockCatalogue, 0, levelBlockFile);
+    const std::string advancedFile = dataFolder + "/cfg/ablocks.txt";
+    advanced.Load(advancedFile);
     AppendBlockDescriptions(advanced, catalogue.BlockCatalogue);
-    monsters.Load(dataFolder + "/cfg/monsters.txt");
+    RequireBlockNames(catalogue.BlockCatalogue, static_cast<size_t>(catalogue.LevelBlockCount), advancedFile);
+    const std::string monstersFile = dataFolder + "/cfg/monsters.txt";
+    monsters.Load(monstersFile);
     ReadMonsterSections(monsters, catalogue);
+    RequireActorNames(catalogue, monstersFile);
     ReadLevelSettings(level, catalogue);
+    RequireDataName(catalogue.FloorModelName, levelBlockFile);
+    RequireDataName(catalogue.CloudTextureName, levelBlockFile);
 }
 
 } // namespace kollo2

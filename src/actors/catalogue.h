@@ -32,9 +32,18 @@ struct Catalogue {
 };
 
 // Replaces the whole catalogue from the level block file and, under
-// dataFolder, "cfg/ablocks.txt" and "cfg/monsters.txt". Missing files or
-// syntax errors only make the lists shorter; nothing is reported.
+// dataFolder, "cfg/ablocks.txt" and "cfg/monsters.txt". A missing shared file
+// or a syntax error only makes the lists shorter; a level block file that
+// cannot be read, or a file name in any of them that leaves the data folder,
+// is a fatal data error naming the file.
 void LoadCatalogue(Catalogue& catalogue, const std::string& levelBlockFile, const std::string& dataFolder);
+
+// The most sections of each kind that map codes can reach: block codes 1..98
+// for a level's own blocks and 501..598 for the advanced ones, monster codes
+// 101..199, flyer codes 201..299. Further sections are never read.
+constexpr int MaxBlockSections = 98;
+constexpr int MaxMonsterSections = 99;
+constexpr int MaxFlyerSections = 99;
 
 // The steps of LoadCatalogue, one file each, for tools that look at one file.
 // Sections are numbered from 1 and the first missing number ends the list.

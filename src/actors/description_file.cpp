@@ -2,10 +2,10 @@
 
 #include <algorithm>
 #include <cstdlib>
-#include <fstream>
-#include <iterator>
 #include <limits>
 #include <sstream>
+
+#include "platform/data_file.h"
 
 namespace kollo2 {
 
@@ -24,16 +24,16 @@ std::string ParentSection(const std::string& prefix)
 
 int DescriptionFile::Load(const std::string& path)
 {
-    std::ifstream file(path, std::ios::binary);
-    if (!file) {
+    std::string contents, reason;
+    unreadable_ = !ReadDataText(path, contents, reason);
+    if (unreadable_) {
         table_.clear();
         buffer_.clear();
         lineStarts_.clear();
         missFlag_ = 1;
-        error_ = "cannot open " + path;
+        error_ = reason;
         return 1;
     }
-    std::string contents((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
     return LoadText(contents);
 }
 
@@ -43,6 +43,7 @@ int DescriptionFile::LoadText(std::string_view contents)
     buffer_.clear();
     lineStarts_.clear();
     error_.clear();
+    unreadable_ = false;
     // Every line loses its comment and gains one space, so a statement may run
     // over several lines and the text always ends in white space.
     size_t lineStart = 0;

@@ -46,8 +46,11 @@ public:
 
     // 1 after a lookup of an absent key or a failed Load, else 0.
     int MissFlag() const { return missFlag_; }
-    // Why the last Load failed, for tools; empty after a successful Load.
+    // Why the last Load failed; empty after a successful Load.
     const std::string& Error() const { return error_; }
+    // True when the last Load could not read its file at all (as against a
+    // syntax error in a file it read).
+    bool Unreadable() const { return unreadable_; }
     const std::string& Text() const { return buffer_; }
     const std::map<std::string, std::string>& Table() const { return table_; }
 
@@ -63,6 +66,7 @@ private:
     std::vector<size_t> lineStarts_; // where each line of the file begins in the buffer
     std::map<std::string, std::string> table_;
     int missFlag_ = 0;
+    bool unreadable_ = false;
     std::string error_;
 };
 

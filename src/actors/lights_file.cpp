@@ -2,10 +2,9 @@
 
 #include <algorithm>
 #include <cstdlib>
-#include <fstream>
-#include <iterator>
 
 #include "actors/description_file.h"
+#include "platform/data_file.h"
 #include "render/scene_lights.h"
 
 namespace kollo2 {
@@ -188,12 +187,11 @@ LightsFile ParseLights(std::string_view text)
     return file;
 }
 
-std::optional<LightsFile> ReadLightsFile(const std::string& path)
+std::optional<LightsFile> ReadLightsFile(const std::string& path, std::string& reason)
 {
-    std::ifstream file(path, std::ios::binary);
-    if (!file)
+    std::string text;
+    if (!ReadDataText(path, text, reason))
         return std::nullopt;
-    std::string text((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
     return ParseLights(text);
 }
 

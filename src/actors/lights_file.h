@@ -29,8 +29,8 @@ struct LightsFile {
 // Records are read until the end of the text; a record cut short or holding
 // an unreadable number adds no light and ends the reading.
 LightsFile ParseLights(std::string_view text);
-// Nothing when the file cannot be opened.
-std::optional<LightsFile> ReadLightsFile(const std::string& path);
+// Nothing, with the reason, when the file cannot be read.
+std::optional<LightsFile> ReadLightsFile(const std::string& path, std::string& reason);
 
 // Replaces the scene lights with the file's and sets the ambient colour. The
 // game cannot run unlit: a missing file ends the program with status 1.

@@ -1,8 +1,9 @@
 #include "audio/midi_file.h"
 
 #include <algorithm>
-#include <fstream>
 #include <map>
+
+#include "platform/data_file.h"
 
 namespace kollo2 {
 
@@ -195,24 +196,7 @@ bool ReadMidi(std::span<const uint8_t> file, MidiSummary& summary, std::string& 
 
 bool ReadMidiFileBytes(const std::string& path, std::vector<uint8_t>& bytes, std::string& error)
 {
-    std::ifstream in(path, std::ios::binary | std::ios::ate);
-    if (!in) {
-        error = "cannot open " + path;
-        return false;
-    }
-    auto size = static_cast<uint64_t>(in.tellg());
-    if (size > MaxMidiFileBytes) {
-        error = path + " is too large for a music track";
-        return false;
-    }
-    bytes.resize(size);
-    in.seekg(0);
-    in.read(reinterpret_cast<char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
-    if (!in) {
-        error = "cannot read " + path;
-        return false;
-    }
-    return true;
+    return ReadDataFile(path, MaxMidiFileBytes, bytes, error);
 }
 
 const char* GeneralMidiFamily(int program)

@@ -1,7 +1,8 @@
 #include "audio/wav_reader.h"
 
 #include <algorithm>
-#include <fstream>
+
+#include "platform/data_file.h"
 
 namespace kollo2 {
 
@@ -120,23 +121,9 @@ bool ReadWav(std::span<const uint8_t> file, WavSound& sound, std::string& error)
 
 bool ReadWavFile(const std::string& path, WavSound& sound, std::string& error)
 {
-    std::ifstream in(path, std::ios::binary | std::ios::ate);
-    if (!in) {
-        error = "cannot open " + path;
+    std::vector<uint8_t> bytes;
+    if (!ReadDataFile(path, MaxWavFileBytes, bytes, error))
         return false;
-    }
-    auto size = static_cast<uint64_t>(in.tellg());
-    if (size > MaxWavFileBytes) {
-        error = path + " is too large for a sound effect";
-        return false;
-    }
-    std::vector<uint8_t> bytes(size);
-    in.seekg(0);
-    in.read(reinterpret_cast<char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
-    if (!in) {
-        error = "cannot read " + path;
-        return false;
-    }
     return ReadWav(bytes, sound, error);
 }
 

@@ -1,6 +1,9 @@
 #include "game/level_grid.h"
 
-#include <fstream>
+#include <sstream>
+
+#include "platform/data_file.h"
+#include "platform/fatal_error.h"
 
 namespace kollo2 {
 
@@ -14,9 +17,12 @@ std::string LevelBlockFilePath(const std::string& gameFolder, int levelNumber)
     return gameFolder + "/cfg/map" + std::to_string(levelNumber) + "_block.txt";
 }
 
-int ReadGrid(const std::string& path, CellGrid& grid)
+std::optional<int> ReadGrid(const std::string& path, CellGrid& grid, std::string& reason)
 {
-    std::ifstream file(path);
+    std::string text;
+    if (!ReadDataText(path, text, reason))
+        return std::nullopt;
+    std::istringstream file(text);
     int count = 0;
     for (; count < GridSize * GridSize; ++count) {
         int32_t code;
@@ -26,6 +32,13 @@ int ReadGrid(const std::string& path, CellGrid& grid)
         grid[static_cast<size_t>(count / GridSize)][static_cast<size_t>(count % GridSize)] = code;
     }
     return count;
+}
+
+void ReadLevelGrid(const std::string& path, CellGrid& grid)
+{
+    std::string reason;
+    if (!ReadGrid(path, grid, reason))
+        FatalDataError(path, "the level map cannot be read: " + reason);
 }
 
 CellContent CellContentOf(int32_t code)

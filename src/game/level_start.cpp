@@ -33,12 +33,12 @@ void PlayState::BuildLevel(const std::string& gameFolder)
     MakeHeroModels();
     EmptyLevelLists();
     LoadCatalogue(catalogue, LevelBlockFilePath(gameFolder, LevelNumber), gameFolder);
-    ReadGrid(LevelMapPath(gameFolder, LevelNumber), LevelGrid);
+    ReadLevelGrid(LevelMapPath(gameFolder, LevelNumber), LevelGrid);
     PlaceBlocks();
     MakeFloorAndHudIcons();
     MonsterSpawnCells.clear();
     FlyerSpawnCells.clear();
-    ReadGrid(LevelMapPath(gameFolder, LevelNumber), MapCodes);
+    ReadLevelGrid(LevelMapPath(gameFolder, LevelNumber), MapCodes);
     PlaceActors();
     CameraTarget = Hero->motion.position;
 }

@@ -1,6 +1,8 @@
 #include "menus/image_list.h"
 
-#include <fstream>
+#include <sstream>
+
+#include "platform/data_file.h"
 
 namespace kollo2 {
 
@@ -71,19 +73,23 @@ ImageListFile ParseImageList(std::istream& words, WidgetKind kind)
 
 std::optional<ImageListFile> ReadImageListFile(const std::string& path, WidgetKind kind)
 {
-    std::ifstream in(path);
-    if (!in)
+    std::string text, reason;
+    if (!ReadDataText(path, text, reason))
         return std::nullopt;
-    return ParseImageList(in, kind);
+    std::istringstream words(text);
+    return ParseImageList(words, kind);
 }
 
 ImageLists LoadImageList(Device& device, TextureCache& interfaceCache, const std::string& file, WidgetKind kind)
 {
-    std::optional<ImageListFile> read = ReadImageListFile(interfaceCache.Folder() + "/" + file, kind);
+    const std::string path = interfaceCache.Folder() + "/" + file;
+    std::optional<ImageListFile> read = ReadImageListFile(path, kind);
     if (!read)
         return {};
-    for (const std::string& image : read->images)
+    for (const std::string& image : read->images) {
+        RequireDataName(image, path);
         RegisterTexture(device, interfaceCache, image);
+    }
     return std::move(read->lists);
 }
 

@@ -35,4 +35,9 @@ void FatalErrorBox(const std::string& text, const std::string& caption)
     FatalExit();
 }
 
+void FatalDataError(const std::string& file, const std::string& reason)
+{
+    FatalErrorBox(file + ": " + reason, "Error");
+}
+
 } // namespace kollo2

@@ -1,9 +1,8 @@
 #include "platform/image_decode.h"
 
-#include <fstream>
-#include <iterator>
 #include <vector>
 
+#include "platform/data_file.h"
 #include "platform/image_formats.h"
 
 namespace kollo2 {
@@ -51,10 +50,10 @@ bool DecodeImageBytes(const uint8_t* bytes, size_t size, Image& image, bool* fil
 bool DecodeImage(const std::string& path, Image& image, bool* fileHasAlpha)
 {
     image = Image{};
-    std::ifstream in(path, std::ios::binary);
-    if (!in)
+    std::vector<uint8_t> bytes;
+    std::string reason;
+    if (!ReadDataFile(path, BinaryDataLimit, bytes, reason))
         return false;
-    std::vector<uint8_t> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
     return DecodeImageBytes(bytes.data(), bytes.size(), image, fileHasAlpha);
 }
 

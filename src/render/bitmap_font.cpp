@@ -1,7 +1,8 @@
 #include "render/bitmap_font.h"
 
-#include <fstream>
+#include <sstream>
 
+#include "platform/data_file.h"
 #include "render/screen_color.h"
 #include "render/texture_files.h"
 
@@ -47,7 +48,9 @@ void LoadFont(BitmapFont& font, const std::string& name, int columns, int rows, 
 
 void LoadGlyphWidths(BitmapFont& font, const std::string& path)
 {
-    std::ifstream in(path);
+    std::string text, reason;
+    ReadDataText(path, text, reason); // a missing table leaves the widths as they were
+    std::istringstream in(text);
     float width;
     // The table has room for 200 glyphs; further numbers are ignored.
     for (size_t k = 0; k < font.widths.size() && in >> width; ++k)

@@ -1,5 +1,6 @@
 #include "render/mesh_cache.h"
 
+#include "platform/data_file.h"
 #include "platform/fatal_error.h"
 #include "render/texture_file.h"
 #include "render/xfile_reader.h"
@@ -25,8 +26,8 @@ std::shared_ptr<const LoadedMesh> LoadMesh(Device& device, const std::string& fo
 {
     XFileData data;
     std::string error;
-    if (!ReadXFile(folder + "/" + name, data, error))
-        FatalErrorBox("Error read X file   " + name, "Error");
+    if (!ReadXFile(DataFilePath(folder, name, folder + "/" + name), data, error))
+        FatalErrorBox("Error read X file   " + name + ": " + error, "Error");
     auto mesh = std::make_shared<LoadedMesh>();
     mesh->name = name;
     for (const XMaterialRecord& record : data.materials) {
@@ -40,7 +41,8 @@ std::shared_ptr<const LoadedMesh> LoadMesh(Device& device, const std::string& fo
         mesh->textureFiles.push_back(record.textureFile);
         mesh->textures.push_back(record.textureFile.empty()
                                      ? nullptr
-                                     : LoadTexture(device, textureFiles, folder + "/" + record.textureFile, 0));
+                                     : LoadTexture(device, textureFiles,
+                                                   DataFilePath(folder, record.textureFile, folder + "/" + name), 0));
     }
     mesh->geometry = BuildMeshGeometry(data);
     return mesh;

@@ -1,9 +1,8 @@
 #include "render/model_cache.h"
 
-#include <cerrno>
 #include <cstdio>
-#include <cstring>
 
+#include "platform/data_file.h"
 #include "platform/fatal_error.h"
 
 namespace kollo2 {
@@ -27,24 +26,13 @@ struct ReadFailure {
 bool ReadWholeFile(const std::string& folder, const std::string& name, std::vector<uint8_t>& bytes,
                    ReadFailure& failure)
 {
-    std::string path = folder + "/" + name;
-    FILE* file = std::fopen(path.c_str(), "rb");
-    if (!file) {
-        failure = {name, std::strerror(errno)};
-        return false;
-    }
-    long size = -1;
-    if (std::fseek(file, 0, SEEK_END) == 0)
-        size = std::ftell(file);
-    if (size >= 0 && std::fseek(file, 0, SEEK_SET) == 0) {
-        bytes.resize(static_cast<size_t>(size));
-        if (std::fread(bytes.data(), 1, bytes.size(), file) != bytes.size())
-            size = -1;
-    }
-    std::fclose(file);
-    if (size < 0)
-        failure = {name, "the file could not be read"};
-    return size >= 0;
+    // The cache cannot tell which file named the model: the message names where it looked.
+    const std::string path = DataFilePath(folder, name, folder + "/" + name);
+    std::string reason;
+    if (ReadDataFile(path, BinaryDataLimit, bytes, reason))
+        return true;
+    failure = {name, reason};
+    return false;
 }
 
 bool ReadModelImage(const std::string& folder, const std::string& name, std::vector<uint8_t>& bytes,

@@ -54,7 +54,10 @@ SpriteEffect CreateSprite(Device& device, TextureCache& sprites, const SpritePar
 {
     SpriteEffect sprite;
     sprite.depth = p.depth;
-    sprite.frameNames = SpriteFrameNames(p.baseName, p.extension, p.frameCount);
+    // A frame beyond the cache's slots could never be drawn: a count read from
+    // a data file stops there.
+    const int frameCount = std::min(p.frameCount, sprites.SlotCount());
+    sprite.frameNames = SpriteFrameNames(p.baseName, p.extension, frameCount);
     for (const std::string& name : sprite.frameNames)
         RegisterTexture(device, sprites, name);
     sprite.motion.position = p.position;
@@ -66,7 +69,7 @@ SpriteEffect CreateSprite(Device& device, TextureCache& sprites, const SpritePar
     sprite.destinationBlend = p.destinationBlend;
     sprite.alphaOp = p.alphaOp;
     sprite.colorOp = p.colorOp;
-    sprite.frameCount = p.frameCount;
+    sprite.frameCount = frameCount;
     sprite.frameDuration = p.frameDuration;
     sprite.repeatsLeft = p.repeats;
     sprite.motion.SetLinearMotion(p.direction, p.speed, p.friction);

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "platform/data_file.h"
+
 namespace kollo2 {
 
 TextureCache::TextureCache(int slotCount, std::string folder, TextureFiles* files)
@@ -41,7 +43,9 @@ void Register(Device& device, TextureCache& cache, const std::string& name, int 
 {
     if (cache.Find(name) < cache.Count() || cache.Full())
         return;
-    cache.Append(name, LoadTexture(device, cache.Files(), cache.Folder() + "/" + name, mipLevels, format));
+    // The cache cannot tell which file named the picture: the message names where it looked.
+    const std::string path = DataFilePath(cache.Folder(), name, cache.Folder() + "/" + name);
+    cache.Append(name, LoadTexture(device, cache.Files(), path, mipLevels, format));
 }
 } // namespace
 

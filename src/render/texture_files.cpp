@@ -1,24 +1,12 @@
 #include "render/texture_files.h"
 
 #include <algorithm>
-#include <fstream>
-#include <iterator>
 #include <string_view>
 
+#include "platform/data_file.h"
 #include "platform/image_decode.h"
 
 namespace kollo2 {
-
-namespace {
-bool ReadBytes(const std::string& path, std::string& bytes)
-{
-    std::ifstream in(path, std::ios::binary);
-    if (!in)
-        return false;
-    bytes.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-    return true;
-}
-} // namespace
 
 std::shared_ptr<const Texture> LoadTexture(Device& device, TextureFiles* files, const std::string& path,
                                            int mipLevels, TextureFormat format)
@@ -36,8 +24,8 @@ std::shared_ptr<const Texture> TextureFiles::Load(Device& device, const std::str
         device_ = &device;
     }
     const std::string path = ForwardSlashes(rawPath);
-    std::string bytes;
-    if (!ReadBytes(path, bytes))
+    std::string bytes, reason;
+    if (!ReadDataFile(path, BinaryDataLimit, bytes, reason))
         return nullptr;
     const size_t fingerprint = std::hash<std::string_view>{}(bytes);
     auto same = [&](const Entry& e) { return e.path == path && e.mipLevels == mipLevels && e.format == format; };

@@ -4,6 +4,8 @@
 
 #include <algorithm>
 
+#include "platform/data_file.h"
+
 namespace kollo2 {
 
 namespace {
@@ -33,6 +35,10 @@ bool InflateMsZip(const uint8_t* body, size_t size, std::vector<uint8_t>& out, s
     }
     uint32_t total = uint32_t(body[0]) | uint32_t(body[1]) << 8 | uint32_t(body[2]) << 16 | uint32_t(body[3]) << 24;
     size_t limit = total >= 16 ? total - 16 : 0;
+    if (limit > BinaryDataLimit) {
+        error = "compressed file announces more than " + std::to_string(BinaryDataLimit) + " bytes";
+        return false;
+    }
     RawInflater inflater;
     if (!inflater.ready) {
         error = "cannot start decompression";

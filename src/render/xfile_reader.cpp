@@ -2,12 +2,11 @@
 
 #include <cmath>
 #include <cstring>
-#include <fstream>
-#include <iterator>
 #include <map>
 #include <strings.h>
 
 #include "core/matrix.h"
+#include "platform/data_file.h"
 #include "render/xfile_lexer.h"
 #include "render/xfile_mszip.h"
 
@@ -17,6 +16,8 @@ namespace {
 // Frames nest only a few levels in real files; the cap keeps a hostile file
 // from exhausting the stack.
 constexpr int kMaxFrameDepth = 100;
+// Each material is a subset drawn and a texture loaded: far more than any mesh of the game uses.
+constexpr uint32_t kMaxMaterials = 4096;
 
 bool SameName(const std::string& a, const char* b) { return strcasecmp(a.c_str(), b) == 0; }
 
@@ -304,6 +305,8 @@ private:
         uint32_t materialCount, indexCount;
         if (!OpenObject(name) || !ReadCount(materialCount) || !ReadCount(indexCount))
             return false;
+        if (materialCount > kMaxMaterials)
+            return Fail("more than " + std::to_string(kMaxMaterials) + " materials");
         part.polygonMaterials.clear();
         for (uint32_t i = 0; i < indexCount; ++i) {
             uint32_t index;
@@ -433,13 +436,11 @@ bool ReadXFileBytes(const uint8_t* bytes, size_t size, XFileData& data, std::str
 
 bool ReadXFile(const std::string& path, XFileData& data, std::string& error)
 {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) {
+    std::vector<uint8_t> bytes;
+    if (!ReadDataFile(path, BinaryDataLimit, bytes, error)) {
         data = XFileData{};
-        error = "cannot open " + path;
         return false;
     }
-    std::vector<uint8_t> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
     return ReadXFileBytes(bytes.data(), bytes.size(), data, error);
 }
 

@@ -43,7 +43,7 @@ ResultCode GameApp::StartUp()
     audioOutput = platform().OpenAudio(mixer);
     music.CreateMusic();
     std::error_code error;
-    GameFolder = std::filesystem::current_path(error).string().substr(0, 1000);
+    GameFolder = std::filesystem::current_path(error).string();
     LoadingImage = "intro.jpg";
     music.SetWorkingFolder(GameFolder);
     return ResultOk;

@@ -3,6 +3,8 @@
 #include <string>
 
 #include "actors/catalogue.h"
+#include "platform/message_box.h"
+#include "support/temp_folder.h"
 
 using namespace kollo2;
 
@@ -126,12 +128,75 @@ TEST(Catalogue, LoadingReplacesEverythingAndMissingFilesGiveEmptyLists)
     EXPECT_EQ(catalogue.BlockCatalogue.size(), 5u);
     EXPECT_EQ(catalogue.MonsterCatalogue.size(), 2u);
 
-    LoadCatalogue(catalogue, Folder + "/cfg/map99_block.txt", Folder + "/nowhere");
+    TempFolder folder;
+    WriteText(folder / "cfg/map2_block.txt", "// no blocks, no settings\n");
+    LoadCatalogue(catalogue, (folder / "cfg/map2_block.txt").string(), Folder + "/nowhere");
     EXPECT_TRUE(catalogue.BlockCatalogue.empty());
     EXPECT_EQ(catalogue.LevelBlockCount, 0);
     EXPECT_TRUE(catalogue.MonsterCatalogue.empty());
     EXPECT_TRUE(catalogue.FlyerCatalogue.empty());
     EXPECT_EQ(catalogue.FloorModelName, "floor1.x");
+}
+
+// Without its own blocks a level would be played with none: the game ends
+// instead, naming the file.
+TEST(Catalogue, ALevelBlockFileThatCannotBeReadEndsTheGameNamingIt)
+{
+    SetMessageBoxesShown(false);
+    Catalogue catalogue;
+    EXPECT_EXIT(LoadCatalogue(catalogue, Folder + "/cfg/map99_block.txt", Folder), testing::ExitedWithCode(1),
+                "map99_block\\.txt: the level's block file cannot be read: No such file or directory");
+}
+
+struct NameCase {
+    const char* file; // under the data folder
+    const char* text;
+    const char* message;
+};
+
+class CatalogueNames : public testing::TestWithParam<NameCase> {};
+
+// A name from a data file is a file inside the data folder, or the game ends
+// naming the file that held it.
+TEST_P(CatalogueNames, ANameOutsideTheDataFolderEndsTheGameNamingItsFile)
+{
+    SetMessageBoxesShown(false);
+    const NameCase& c = GetParam();
+    TempFolder folder;
+    WriteText(folder / "cfg/map1_block.txt", "");
+    WriteText(folder / c.file, c.text);
+    Catalogue catalogue;
+    EXPECT_EXIT(LoadCatalogue(catalogue, (folder / "cfg/map1_block.txt").string(), folder.Path().string()),
+                testing::ExitedWithCode(1), c.message);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Files, CatalogueNames,
+    testing::Values(
+        NameCase{"cfg/map1_block.txt", "Block1 = { Kind = 0 Xmodel = \"../../../../etc/passwd\" }",
+                 "map1_block\\.txt: the file name \"\\.\\./\\.\\./\\.\\./\\.\\./etc/passwd\" leaves the data folder"},
+        NameCase{"cfg/map1_block.txt", "floor_model = \"/dev/zero\"",
+                 "map1_block\\.txt: the file name \"/dev/zero\" is an absolute name"},
+        NameCase{"cfg/ablocks.txt", "Block1 = { Kind = 1 Xmodel = \"a.x\" TextureName = \"..\\\\fire\" }",
+                 "ablocks\\.txt: the file name .* leaves the data folder"},
+        NameCase{"cfg/monsters.txt", "Monster1 = { MDLmodel = \"x/../../m.mdl\" }",
+                 "monsters\\.txt: the file name .* leaves the data folder"}));
+
+TEST(Catalogue, SectionsStopAtTheLastAMapCodeCanReach)
+{
+    std::string text;
+    for (int n = 1; n <= 120; ++n)
+        text += "Block" + std::to_string(n) + " = { Kind = 0 }\nMonster" + std::to_string(n) + " = { Kind = 0 }\nFlyer" +
+                std::to_string(n) + " = { Skin = 0 }\n";
+    DescriptionFile file;
+    ASSERT_EQ(file.LoadText(text), 0);
+    std::vector<std::unique_ptr<BlockDescription>> blocks;
+    EXPECT_EQ(AppendBlockDescriptions(file, blocks), MaxBlockSections);
+    EXPECT_EQ(blocks.size(), 98u);
+    Catalogue catalogue;
+    ReadMonsterSections(file, catalogue);
+    EXPECT_EQ(catalogue.MonsterCatalogue.size(), 99u);
+    EXPECT_EQ(catalogue.FlyerCatalogue.size(), 99u);
 }
 
 // Which keys each kind reads, beyond the shared placement and ".Breakable".

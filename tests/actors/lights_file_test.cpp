@@ -4,6 +4,7 @@
 #include <string>
 
 #include "actors/lights_file.h"
+#include "platform/message_box.h"
 #include "platform/recording_device.h"
 #include "render/scene_lights.h"
 
@@ -14,8 +15,9 @@ std::string Fixture(const std::string& name) { return std::string(FIXTURES_DIR) 
 
 LightsFile Read(const std::string& name)
 {
-    std::optional<LightsFile> file = ReadLightsFile(Fixture(name));
-    EXPECT_TRUE(file.has_value()) << name;
+    std::string reason;
+    std::optional<LightsFile> file = ReadLightsFile(Fixture(name), reason);
+    EXPECT_TRUE(file.has_value()) << name << ": " << reason;
     return file.value_or(LightsFile{});
 }
 
@@ -65,7 +67,9 @@ TEST(LightsFile, ARecordCutShortAddsNoLight)
 
 TEST(LightsFile, AMissingFileIsNotALightsFile)
 {
-    EXPECT_FALSE(ReadLightsFile(Fixture("no_such_file.txt")).has_value());
+    std::string reason;
+    EXPECT_FALSE(ReadLightsFile(Fixture("no_such_file.txt"), reason).has_value());
+    EXPECT_EQ(reason, "No such file or directory");
 }
 
 TEST(LightsFile, IntegersDetectTheirBase)
@@ -116,11 +120,12 @@ TEST(LoadLights, ReplacesTheSceneLightsAndSetsTheAmbientColour)
     EXPECT_EQ(device.calls.back().rfind("SetRenderState", 0), 0u);
 }
 
-TEST(LoadLights, AMissingFileEndsTheProgramWithStatus1)
+TEST(LoadLights, AMissingFileEndsTheProgramWithStatus1NamingTheFileAndTheReason)
 {
+    SetMessageBoxesShown(false);
     RecordingDevice device;
     SceneLights lights;
     EXPECT_EXIT(LoadLights(Fixture("no_such_file.txt"), device, lights), testing::ExitedWithCode(1),
-                "lights file not found");
+                "/actors/lights/no_such_file\\.txt: the lights file cannot be read: No such file or directory");
 }
 } // namespace

@@ -156,7 +156,7 @@ TEST(WavReaderFile, MissingFileIsAnError)
     WavSound sound;
     std::string error;
     EXPECT_FALSE(ReadWavFile("/nonexistent/kollo2/none.wav", sound, error));
-    EXPECT_NE(error.find("cannot open"), std::string::npos);
+    EXPECT_EQ(error, "No such file or directory");
 }
 
 TEST(ConvertToMix, EightBitMonoIsDoubledInRateAndSpreadToBothSides)

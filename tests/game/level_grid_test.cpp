@@ -1,9 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <sstream>
 #include <string>
 
 #include "game/level_grid.h"
+#include "platform/message_box.h"
 #include "support/temp_folder.h"
 
 using namespace kollo2;
@@ -29,6 +31,7 @@ CellGrid Filled(int32_t value)
 TEST(ReadGrid, LineBreaksAndSpacingDoNotMatter)
 {
     TempFolder folder;
+    std::string reason;
     std::ostringstream lines, oneLine;
     for (int i = 0; i < GridSize; ++i) {
         for (int j = 0; j < GridSize; ++j) {
@@ -37,8 +40,8 @@ TEST(ReadGrid, LineBreaksAndSpacingDoNotMatter)
         }
     }
     CellGrid fromLines = Filled(-5), fromOneLine = Filled(-6);
-    EXPECT_EQ(ReadGrid(WriteMap(folder, "lines.txt", lines.str()), fromLines), 900);
-    EXPECT_EQ(ReadGrid(WriteMap(folder, "one_line.txt", oneLine.str()), fromOneLine), 900);
+    EXPECT_EQ(ReadGrid(WriteMap(folder, "lines.txt", lines.str()), fromLines, reason), 900);
+    EXPECT_EQ(ReadGrid(WriteMap(folder, "one_line.txt", oneLine.str()), fromOneLine, reason), 900);
     EXPECT_EQ(fromLines, fromOneLine);
     EXPECT_EQ(fromLines[3][7], 99);
     EXPECT_EQ(fromLines[29][0], 29000);
@@ -48,11 +51,12 @@ TEST(ReadGrid, LineBreaksAndSpacingDoNotMatter)
 TEST(ReadGrid, AShortMapKeepsThePreviousValuesBeyondItsEnd)
 {
     TempFolder folder;
+    std::string reason;
     std::ostringstream text;
     for (int n = 0; n < 35; ++n)
         text << -n << ' ';
     CellGrid grid = Filled(7);
-    EXPECT_EQ(ReadGrid(WriteMap(folder, "short.txt", text.str()), grid), 35);
+    EXPECT_EQ(ReadGrid(WriteMap(folder, "short.txt", text.str()), grid, reason), 35);
     EXPECT_EQ(grid[0][0], 0);
     EXPECT_EQ(grid[1][4], -34);
     EXPECT_EQ(grid[1][5], 7);
@@ -62,20 +66,38 @@ TEST(ReadGrid, AShortMapKeepsThePreviousValuesBeyondItsEnd)
 TEST(ReadGrid, AnUnreadableNumberStopsTheReading)
 {
     TempFolder folder;
+    std::string reason;
     CellGrid grid = Filled(7);
-    EXPECT_EQ(ReadGrid(WriteMap(folder, "bad.txt", "+1 2 x 4\n"), grid), 2);
+    EXPECT_EQ(ReadGrid(WriteMap(folder, "bad.txt", "+1 2 x 4\n"), grid, reason), 2);
     EXPECT_EQ(grid[0][0], 1);
     EXPECT_EQ(grid[0][1], 2);
     EXPECT_EQ(grid[0][2], 7); // not the 0 a failed read would leave
     EXPECT_EQ(grid[0][3], 7);
 }
 
-TEST(ReadGrid, AMissingFileChangesNothing)
+TEST(ReadGrid, AMissingFileIsNotReadAndChangesNothing)
 {
     TempFolder folder;
+    std::string reason;
     CellGrid grid = Filled(42);
-    EXPECT_EQ(ReadGrid((folder / "no_such_map.txt").string(), grid), 0);
+    EXPECT_EQ(ReadGrid((folder / "no_such_map.txt").string(), grid, reason), std::nullopt);
+    EXPECT_EQ(reason, "No such file or directory");
     EXPECT_EQ(grid, Filled(42));
+}
+
+// A level whose map is gone would replay the previous level's grid: the game
+// ends instead, naming the map.
+TEST(ReadLevelGrid, AMapThatCannotBeReadEndsTheGameNamingIt)
+{
+    SetMessageBoxesShown(false);
+    TempFolder folder;
+    CellGrid grid = Filled(42);
+    const std::string missing = (folder / "map3.txt").string();
+    EXPECT_EXIT(ReadLevelGrid(missing, grid), testing::ExitedWithCode(1),
+                "map3\\.txt: the level map cannot be read: No such file or directory");
+    std::filesystem::create_directory(folder / "map4.txt");
+    EXPECT_EXIT(ReadLevelGrid((folder / "map4.txt").string(), grid), testing::ExitedWithCode(1),
+                "map4\\.txt: the level map cannot be read: not a regular file");
 }
 
 TEST(LevelFiles, PathsAreNumberedUnderTheGameFolder)

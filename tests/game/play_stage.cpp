@@ -19,8 +19,9 @@ void PlayStage::Open(int width, int height)
     PreloadSpriteTextures(*device, textures.sprite);
     LoadFont(font, "font.tga", 16, 7, *device, DATA_DIR "/textures");
     LoadGlyphWidths(font, DATA_DIR "/font_size.dat");
-    std::optional<LightsFile> file = ReadLightsFile(DATA_DIR "/lights1.txt");
-    ASSERT_TRUE(file);
+    std::string reason;
+    std::optional<LightsFile> file = ReadLightsFile(DATA_DIR "/lights1.txt", reason);
+    ASSERT_TRUE(file) << reason;
     lights = *file;
     InitCloudLayer(clouds, *device, textures.sprite, "cloud4.jpg", {1050, 0, 1050}, 3000, -300, 3.5f, 0.01f, 0.02f);
     largeShadow = CreateSprite(*device, textures.sprite, BlobShadowParams(50));

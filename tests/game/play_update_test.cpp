@@ -237,10 +237,11 @@ TEST_F(PlayUpdateTest, OnlyBlocksAndBonusesNearTheHeroAreShown)
 
 TEST_F(PlayUpdateTest, NextLevelAndContinueGoBackToPlay)
 {
-    run.StartLevel(38);
+    // Both levels have their files in the fixture set: a level without them ends the game.
+    run.StartLevel(23);
     run.game.ShowLevelComplete();
     run.game.StartNextLevel();
-    EXPECT_EQ(play().LevelNumber, 39);
+    EXPECT_EQ(play().LevelNumber, 24);
     EXPECT_EQ(run.game.GameMode, ModePlay);
     EXPECT_TRUE(play().GameRunning);
     EXPECT_EQ(play().FuelContainers.size(), 1u);

@@ -8,7 +8,9 @@
 #include <set>
 #include <sstream>
 
+#include "platform/message_box.h"
 #include "platform/recording_device.h"
+#include "support/temp_folder.h"
 
 using namespace kollo2;
 
@@ -85,6 +87,17 @@ TEST(ImageList, AMissingFileGivesEmptyListsAndLoadsNothing)
     ImageLists lists = LoadImageList(device, cache, "absent.int", WidgetKind::Button);
     EXPECT_TRUE(lists.onFree.empty() && lists.onMouse.empty() && lists.onClick.empty());
     EXPECT_EQ(cache.Count(), 0);
+}
+
+TEST(ImageList, APictureNamedOutsideTheDataFolderEndsTheGameNamingTheList)
+{
+    SetMessageBoxesShown(false);
+    TempFolder folder;
+    WriteText(folder / "evil.int", "onFree ok.tga /etc/passwd\n");
+    RecordingDevice device;
+    TextureCache cache(50, folder.Path().string());
+    EXPECT_EXIT(LoadImageList(device, cache, "evil.int", WidgetKind::Picture), testing::ExitedWithCode(1),
+                "evil\\.int: the file name \"/etc/passwd\" is an absolute name");
 }
 
 TEST(ShippedImageLists, EveryListNamesPicturesThatLoadForEachState)

@@ -10,6 +10,7 @@
 #include "render/texture_file.h"
 #include "render/xfile_reader.h"
 #include "support/expected_states.h"
+#include "support/temp_folder.h"
 #include "support/vector_expect.h"
 
 using namespace kollo2;
@@ -120,16 +121,30 @@ TEST(MeshCache, HoldsFortyEntriesAndStillServesTheFortyFirst)
     EXPECT_EQ(object.mesh->MaterialCount(), 3u);
 }
 
-TEST(MeshCacheDeathTest, AMissingOrUnreadableXFileEndsTheGame)
+TEST(MeshCacheDeathTest, AMissingOrUnreadableXFileEndsTheGameWithTheReadersReason)
 {
     SetMessageBoxesShown(false);
     RecordingDevice device;
     MeshCache cache(kRender);
     XMesh object;
     EXPECT_EXIT(AttachMesh(device, cache, object, "no_such.x"), testing::ExitedWithCode(1),
-                "Error read X file   no_such\\.x");
+                "Error read X file   no_such\\.x: No such file or directory");
     EXPECT_EXIT(AttachMesh(device, cache, object, "garbage.jpg"), testing::ExitedWithCode(1),
-                "Error read X file   garbage\\.jpg");
+                "Error read X file   garbage\\.jpg: not an X file");
+}
+
+TEST(MeshCacheDeathTest, ATextureNamedOutsideTheDataFolderEndsTheGameNamingTheXFile)
+{
+    SetMessageBoxesShown(false);
+    TempFolder folder;
+    WriteText(folder / "evil.x", "xof 0303txt 0032\nMesh { 3; 0;0;0;, 1;0;0;, 0;1;0;; 1; 3;0,1,2;;\n"
+                                 "MeshMaterialList { 1; 1; 0;; Material { 1;1;1;1;; 0; 0;0;0;; 0;0;0;;\n"
+                                 "TextureFilename { \"../../../../etc/passwd\"; } } } }\n");
+    RecordingDevice device;
+    MeshCache cache(folder.Path().string());
+    XMesh object;
+    EXPECT_EXIT(AttachMesh(device, cache, object, "evil.x"), testing::ExitedWithCode(1),
+                "evil\\.x: the file name \"(\\.\\./){4}etc/passwd\" leaves the data folder");
 }
 
 TEST(DrawMesh, SetsTheWorldAndDrawsEachSubsetWithTheFixedMaterial)

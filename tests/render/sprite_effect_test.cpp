@@ -64,6 +64,19 @@ TEST(SpriteEffect, CreationRegistersEachFrameOnceAndFindsItsSlots)
     EXPECT_EQ(a.halfWidthRate, 0.0f);
 }
 
+// A frame count read from a block file ("NumTextures = 2000000000") builds no
+// more frame names than the cache has slots.
+TEST(SpriteEffect, FramesStopAtTheCachesSlots)
+{
+    RecordingDevice device;
+    TextureCache sprites(10, kRender);
+    SpriteEffect sprite = CreateSprite(device, sprites, Params(2000000000, 0.05f, 1));
+    EXPECT_EQ(sprite.frameCount, 10);
+    ASSERT_EQ(sprite.frameNames.size(), 10u);
+    EXPECT_EQ(sprite.frameNames.back(), "grey_8x89.jpg");
+    EXPECT_EQ(sprite.frameSlots.size(), 10u);
+}
+
 TEST(SpriteEffect, TwentyFramesOfAFiftiethDieAfterOneSecondAtASteadyRate)
 {
     RecordingDevice device;

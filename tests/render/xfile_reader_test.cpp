@@ -152,6 +152,11 @@ TEST(XFileReader, RejectsDamagedFilesWithAMessage)
         std::string s = "xof 0303txt 0032" + body;
         return std::vector<uint8_t>(s.begin(), s.end());
     };
+    auto zip = [](std::vector<uint8_t> body) {
+        std::string header = "xof 0303tzip0032";
+        body.insert(body.begin(), header.begin(), header.end());
+        return body;
+    };
     BinaryWriter longList("xof 0303bin 0032");
     longList.Name("Mesh");
     longList.Open();
@@ -193,6 +198,12 @@ TEST(XFileReader, RejectsDamagedFilesWithAMessage)
         {"unterminated string", text("Material M { 1;1;1;1;; 0; 0;0;0;; 0;0;0;; TextureFilename { \"a.bmp }")},
         {"negative count", text("Mesh { -3; }")},
         {"list longer than the file", longList.bytes},
+        // Room in the file for the count, but far more than a mesh can use.
+        {"more materials than a mesh can use",
+         text(triangle + "MeshMaterialList { 5000; 1; 0;; } }" + std::string(5000, ' ')), "more than 4096 materials"},
+        // Inflating towards a size announced beyond what a model file may be.
+        {"compressed size beyond the limit", zip({0xff, 0xff, 0xff, 0xff}),
+         "compressed file announces more than 67108864 bytes"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);

@@ -40,8 +40,9 @@ void ContentSheetTest::SetUp()
     ASSERT_TRUE(device->Reset(CellParameters));
     LoadFont(font, "font.tga", 16, 7, *device, GameData("textures"));
     LoadGlyphWidths(font, GameData("font_size.dat"));
-    std::optional<LightsFile> lightsFile = ReadLightsFile(GameData("lights1.txt"));
-    ASSERT_TRUE(lightsFile);
+    std::string reason;
+    std::optional<LightsFile> lightsFile = ReadLightsFile(GameData("lights1.txt"), reason);
+    ASSERT_TRUE(lightsFile) << reason;
     lights = *lightsFile;
     UseFloor("floor1.x");
 }

@@ -5,6 +5,7 @@
 
 #include "inspector.h"
 #include "menus/image_list.h"
+#include "platform/data_file.h"
 
 using namespace kollo2;
 
@@ -37,15 +38,24 @@ int InspectImageList(const std::string& path, std::ostream& out, std::ostream& e
                   file->leading);
     const std::filesystem::path folder = std::filesystem::path(path).parent_path();
     std::vector<std::string> missing;
-    for (const std::string& name : file->images)
-        if (!std::filesystem::exists(folder / name))
+    int unusable = 0;
+    for (const std::string& name : file->images) {
+        // The game ends on such a name: report it rather than look it up.
+        if (std::string problem = DataNameProblem(name); !problem.empty()) {
+            err << path << ": the picture name \"" << name << "\" " << problem << "\n";
+            ++unusable;
+            continue;
+        }
+        std::error_code lookup;
+        if (!std::filesystem::is_regular_file(folder / name, lookup))
             missing.push_back(name);
+    }
     out << file->images.size() << " pictures named";
     if (!missing.empty())
         PrintList(out, ", missing beside the list", missing);
     else
         out << ", all present\n";
-    return 0;
+    return unusable == 0 ? 0 : 1;
 }
 
 InspectorRegistration registration{{"int", 20, AcceptsImageList, InspectImageList}};

@@ -25,9 +25,10 @@ bool AcceptsLights(const std::string& path, const std::vector<uint8_t>&)
 
 int InspectLights(const std::string& path, std::ostream& out, std::ostream& err)
 {
-    std::optional<LightsFile> file = ReadLightsFile(path);
+    std::string reason;
+    std::optional<LightsFile> file = ReadLightsFile(path, reason);
     if (!file) {
-        err << path << ": lights file not found\n";
+        err << path << ": lights file cannot be read: " << reason << "\n";
         return 1;
     }
     out << "ambient 0x" << std::hex << std::setw(8) << std::setfill('0') << file->ambient << std::dec

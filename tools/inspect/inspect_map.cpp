@@ -16,7 +16,13 @@ bool AcceptsMap(const std::string& path, const std::vector<uint8_t>&)
 int InspectMap(const std::string& path, std::ostream& out, std::ostream& err)
 {
     CellGrid grid{};
-    int count = ReadGrid(path, grid);
+    std::string reason;
+    std::optional<int> read = ReadGrid(path, grid, reason);
+    if (!read) {
+        err << path << ": the map cannot be read: " << reason << "\n";
+        return 1;
+    }
+    const int count = *read;
     for (const auto& row : grid) {
         for (size_t j = 0; j < row.size(); ++j)
             out << (j ? " " : "") << std::setw(3) << row[j];

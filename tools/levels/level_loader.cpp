@@ -51,7 +51,8 @@ LoadedLevel LoadLevel(const std::string& mapPath, const std::string& blockFilePa
 {
     LoadedLevel level;
     CellGrid grid{};
-    level.codesRead = ReadGrid(mapPath, grid);
+    std::string unreadable; // a map that cannot be read counts as one with no codes
+    level.codesRead = ReadGrid(mapPath, grid, unreadable).value_or(0);
     for (int row = 0; row < kGridSize; ++row)
         for (int col = 0; col < kGridSize; ++col)
             level.facts.codes[row][col] = grid[row][col];

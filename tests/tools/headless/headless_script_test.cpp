@@ -68,7 +68,8 @@ TEST(HeadlessRunner, NewGameStartsTheLevelAskedForInPlayWithTheLivesGiven)
 
     // The grid is level 7's: its walls stand where that map puts them.
     CellGrid map{};
-    ASSERT_EQ(ReadGrid(DataPath("cfg/map7.txt"), map), GridSize * GridSize);
+    std::string reason;
+    ASSERT_EQ(ReadGrid(DataPath("cfg/map7.txt"), map, reason), GridSize * GridSize) << reason;
     std::vector<int> grid = Numbers(JsonField(run.lines[1], "grid"));
     ASSERT_EQ(grid.size(), size_t(GridSize * GridSize)) << run.lines[1];
     int walls = 0;

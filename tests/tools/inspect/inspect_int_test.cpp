@@ -3,6 +3,10 @@
 
 #include <filesystem>
 #include "support/inspect_tool.h"
+#include "support/temp_folder.h"
+
+using kollo2::TempFolder;
+using kollo2::WriteText;
 
 
 TEST(InspectImageList, PrintsTheThreeStateListsInAnimationOrder)
@@ -34,4 +38,18 @@ TEST(InspectImageList, AFileThatCannotBeOpenedFails)
     InspectResult result = Inspect(FIXTURES_DIR "/widgets/absent.int");
     EXPECT_NE(result.status, 0);
     EXPECT_NE(result.output.find("absent.int"), std::string::npos) << result.output;
+}
+
+// The game ends on such a name; the inspector says what is wrong with it and
+// goes on with the other names.
+TEST(InspectImageList, ANameTooLongForAFileIsReportedNotAborted)
+{
+    TempFolder folder;
+    const std::string longName(300, 'a');
+    WriteText(folder / "long.int", "onFree " + longName + ".tga ok.tga\n");
+    InspectResult result = Inspect((folder / "long.int").string());
+    EXPECT_EQ(result.status, 1) << result.output;
+    EXPECT_NE(result.output.find("has a part longer than 255 characters"), std::string::npos) << result.output;
+    EXPECT_NE(result.output.find("2 pictures named, missing beside the list (1): ok.tga"), std::string::npos)
+        << result.output;
 }

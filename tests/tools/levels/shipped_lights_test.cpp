@@ -7,8 +7,9 @@ using namespace kollo2;
 namespace {
 TEST(ShippedLights, TheGamesLightsFileGivesItsLightsAndAnAmbientColour)
 {
-    std::optional<LightsFile> file = ReadLightsFile(std::string(DATA_DIR) + "/lights1.txt");
-    ASSERT_TRUE(file.has_value());
+    std::string reason;
+    std::optional<LightsFile> file = ReadLightsFile(std::string(DATA_DIR) + "/lights1.txt", reason);
+    ASSERT_TRUE(file.has_value()) << reason;
     EXPECT_NE(file->ambient & 0x00ffffffu, 0u); // a black ambient would leave shadowed sides unreadable
     ASSERT_EQ(file->lights.size(), 2u);
     for (const Light& light : file->lights) {
