@@ -21,7 +21,9 @@ AnimationBlock LocateAnimation(const ModelImages& images, int sequence)
     Sequence seq = SequenceAt(images.main, sequence);
     int group = seq.Group();
     if (group == 0)
-        return {images.main, static_cast<size_t>(GroupAt(images.main, 0).DataOffset() + seq.AnimOffset())};
+        // Both offsets come from the file: added as ints they can overflow
+        // (a model without bones passes the checks whatever they hold).
+        return {images.main, static_cast<size_t>(int64_t{GroupAt(images.main, 0).DataOffset()} + seq.AnimOffset())};
     return {images.groups[static_cast<size_t>(group)], static_cast<size_t>(seq.AnimOffset())};
 }
 

@@ -19,6 +19,10 @@ class WindowEnvironment : public ::testing::Environment {
 public:
     void SetUp() override
     {
+        // With the window open the program has the driver's threads: a death
+        // test's forked child would exit through their handlers half-copied and
+        // crash, so death tests start the program afresh instead.
+        GTEST_FLAG_SET(death_test_style, "threadsafe");
         std::string error;
         WindowTest::window = GameWindow::Open("window test", FrameWidth, FrameHeight, error);
         if (!WindowTest::window) {
