@@ -2,7 +2,7 @@
 # Builds the fuzz targets (cmake --preset fuzz: clang, libFuzzer, AddressSanitizer,
 # UndefinedBehaviorSanitizer) and fuzzes each named reader, or all of them, for
 # SECONDS (default 120) each, one after another on one core.
-#   fuzz/run.sh [SECONDS [NAME...]]      NAME: description, image, image_list, mdl, saved,
+#   fuzz/run.sh [SECONDS [NAME...]]      NAME: description, image, image_list, mdl, midi, saved,
 #                                        wav, xfile
 # Corpora and findings stay in build/fuzz/runs/NAME/; a finding ends the run with
 # the crashing input saved there, to be added to the reader's tests.
