@@ -4,7 +4,6 @@
 // see the rest of the game.
 #include "core/countdown.h"
 #include "core/grid.h"
-#include "game/level_grid.h"
 
 namespace kollo2 {
 
