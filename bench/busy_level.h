@@ -5,7 +5,6 @@
 // second; a god bonus that never runs out keeps it alive, so every frame is a
 // frame of play with blasts, debris and smoke in flight.
 #include <algorithm>
-#include <filesystem>
 #include <initializer_list>
 
 #include "core/random.h"
@@ -49,7 +48,7 @@ struct PlayingGame {
     static constexpr float FrameStep = 1.0f / 60.0f;
 
     HeadlessPlatform platform;
-    GameApp game{platform};
+    GameApp game{platform, DataFolder(DATA_DIR)};
     long frame = 0;
 
     // Without a display the frames go to the recording device; with one,
@@ -57,7 +56,6 @@ struct PlayingGame {
     PlayingGame(int level, ShellPlatform* display = nullptr, int width = 800, int height = 600)
         : platform(1000, display)
     {
-        std::filesystem::current_path(DATA_DIR);
         game.options.musicOn = 0;
         game.options.screenWidth = width;
         game.options.screenHeight = height;

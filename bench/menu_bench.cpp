@@ -8,8 +8,6 @@
 #include <benchmark/benchmark.h>
 
 #include <chrono>
-#include <cstdio>
-#include <filesystem>
 
 #include "platform/gl_device.h"
 #include "platform/sdl_shell_platform.h"
@@ -20,7 +18,7 @@ using namespace kollo2;
 namespace {
 class BenchGame : public GameApp {
 public:
-    explicit BenchGame(ShellPlatform& platform) : GameApp(platform)
+    explicit BenchGame(ShellPlatform& platform) : GameApp(platform, DataFolder(DATA_DIR))
     {
         windowTitle_ = "menu benchmark";
         options.screenWidth = 1024;
@@ -80,12 +78,6 @@ BENCHMARK_CAPTURE(MenuFrameCost, help_bonuses, ShowBonuses)->Unit(benchmark::kMi
 
 int main(int argc, char** argv)
 {
-    std::error_code error;
-    std::filesystem::current_path("data", error);
-    if (error) {
-        std::fprintf(stderr, "menu benchmark: run it from the build folder (no data/ here)\n");
-        return 1;
-    }
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();

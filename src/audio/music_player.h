@@ -10,7 +10,7 @@
 
 namespace kollo2 {
 
-// Background music: Standard MIDI files "midi/<n>.mid" under the working folder,
+// Background music: Standard MIDI files "midi/<n>.mid" under the game data folder,
 // played by a General MIDI synthesiser into the mixer. The options only ever
 // change the master volume; they never stop or start playback.
 class MusicPlayer {

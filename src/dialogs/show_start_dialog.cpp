@@ -7,9 +7,9 @@
 
 namespace kollo2 {
 
-bool ShowStartDialog(GameOptions& options)
+bool ShowStartDialog(GameOptions& options, const DataFolder& data)
 {
-    SdlDialogRunner runner;
+    SdlDialogRunner runner(data);
     // Like a click on a link: nobody is told when no browser comes up.
     auto openWebPage = [](const std::string& address) { StartProgram("xdg-open", {address}); };
     return ShowStartDialog(runner, UserFolder(), options, openWebPage);

@@ -5,6 +5,7 @@
 #include <functional>
 #include <string>
 
+#include "platform/data_folder.h"
 #include "platform/dialog_runner.h"
 #include "saves/game_options.h"
 
@@ -32,8 +33,8 @@ private:
 // game itself reports what is missing.
 bool ShowStartDialog(DialogRunner& runner, const std::filesystem::path& optionsFolder, GameOptions& options,
                      OpenWebPageFunction openWebPage);
-// The same in a real window, with the options in the player's folder and the
-// web page opened by the desktop.
-bool ShowStartDialog(GameOptions& options);
+// The same in a real window, with the options in the player's folder, the
+// pictures from the game data folder and the web page opened by the desktop.
+bool ShowStartDialog(GameOptions& options, const DataFolder& data);
 
 } // namespace kollo2

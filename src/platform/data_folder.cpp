@@ -18,18 +18,15 @@ std::filesystem::path FindGameDataFolder()
     return {};
 }
 
-bool EnterGameDataFolder(const std::filesystem::path& requested, std::string& error)
+std::optional<DataFolder> OpenGameDataFolder(const std::filesystem::path& requested, std::string& error)
 {
     std::filesystem::path folder = requested.empty() ? FindGameDataFolder() : requested;
     std::error_code failure;
-    if (!folder.empty() && std::filesystem::is_directory(folder, failure)) {
-        std::filesystem::current_path(folder, failure);
-        if (!failure)
-            return true;
-    }
+    if (!folder.empty() && std::filesystem::is_directory(folder, failure))
+        return DataFolder(folder);
     error = requested.empty() ? "the game data folder was not found beside the program"
                               : "no game data folder at " + requested.string();
-    return false;
+    return std::nullopt;
 }
 
 } // namespace kollo2

@@ -25,7 +25,8 @@ SDL_Texture* CreateTexture(SDL_Renderer* renderer, int width, int height, const 
 }
 } // namespace
 
-DialogPainter::DialogPainter(SDL_Renderer* renderer, const DialogTemplate& dialog) : renderer_(renderer)
+DialogPainter::DialogPainter(SDL_Renderer* renderer, const DialogTemplate& dialog, const DataFolder& data)
+    : renderer_(renderer)
 {
     if (font_.Load(DialogFontFile, DialogFontPixels(dialog.fontPoints))) {
         // White glyphs whose alpha is the coverage, tinted when drawn.
@@ -39,7 +40,7 @@ DialogPainter::DialogPainter(SDL_Renderer* renderer, const DialogTemplate& dialo
     }
     for (const DialogControl& control : dialog.controls) {
         Image image;
-        if (control.kind == ControlKind::Picture && DecodeImage(control.text, image)) {
+        if (control.kind == ControlKind::Picture && DecodeImage(data.Path(control.text), image)) {
             picture_ = CreateTexture(renderer_, image.width, image.height, image.rgba);
             pictureWidth_ = image.width;
             pictureHeight_ = image.height;

@@ -4,6 +4,7 @@
 // rectangle, an etched group box and round radio buttons.
 #include <SDL.h>
 
+#include "platform/data_folder.h"
 #include "platform/dialog_font.h"
 #include "platform/dialog_state.h"
 
@@ -11,9 +12,9 @@ namespace kollo2 {
 
 class DialogPainter {
 public:
-    // Loads the dialog's font and its pictures (files in the working folder);
+    // Loads the dialog's font and its pictures (files of the game data folder);
     // what is missing is left out of the drawing.
-    DialogPainter(SDL_Renderer* renderer, const DialogTemplate& dialog);
+    DialogPainter(SDL_Renderer* renderer, const DialogTemplate& dialog, const DataFolder& data);
     ~DialogPainter();
     DialogPainter(const DialogPainter&) = delete;
     DialogPainter& operator=(const DialogPainter&) = delete;

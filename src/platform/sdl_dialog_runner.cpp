@@ -90,7 +90,7 @@ int SdlDialogRunner::RunModal(const DialogTemplate& dialog, DialogProcedure& pro
 
     DialogState state(dialog);
     procedure.Init(state);
-    DialogPainter painter(renderer.get(), dialog);
+    DialogPainter painter(renderer.get(), dialog, data_);
     SDL_ShowWindow(window.get());
     SDL_RaiseWindow(window.get());
     Uint32 windowId = SDL_GetWindowID(window.get());

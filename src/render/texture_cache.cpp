@@ -70,11 +70,19 @@ const Texture* TextureFor(const TextureCache& cache, const std::string& name)
 
 void ReleaseTextures(TextureCache& cache) { cache.Clear(); }
 
+TextureCaches::TextureCaches(const DataFolder& data)
+    : TextureCaches(data.Path("model"), data.Path("textures"), data.Path("int"))
+{
+}
+
+TextureCaches::TextureCaches() : TextureCaches("model", "textures", "int") {}
+
 // Our menus name 67 pictures between two level starts: 50 interface slots
 // would leave the last screens visited drawing blank quads.
-TextureCaches::TextureCaches()
-    : model(100, "model", &files), sprite(500, "textures", &files), interface(100, "int", &files),
-      image(100, "textures", &files)
+TextureCaches::TextureCaches(const std::string& modelFolder, const std::string& pictureFolder,
+                             const std::string& interfaceFolder)
+    : model(100, modelFolder, &files), sprite(500, pictureFolder, &files), interface(100, interfaceFolder, &files),
+      image(100, pictureFolder, &files)
 {
 }
 

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/data_folder.h"
 #include "platform/device.h"
 #include "render/texture_file.h"
 #include "render/texture_files.h"
@@ -56,7 +57,9 @@ const Texture* TextureFor(const TextureCache& cache, const std::string& name);
 void ReleaseTextures(TextureCache& cache);
 
 struct TextureCaches {
-    // The game's four, sharing their textures through files.
+    // The game's four, in the game data folder, sharing their textures through files.
+    explicit TextureCaches(const DataFolder& data);
+    // The same, with the folders named relative to the working folder.
     TextureCaches();
     // Caches of a test's or a tool's own, each loading straight from its files.
     TextureCaches(TextureCache model, TextureCache sprite, TextureCache interface, TextureCache image);
@@ -71,6 +74,9 @@ struct TextureCaches {
     // File name of the texture last bound by model, mesh, sprite, cloud and
     // widget drawing; sprites skip binding while it matches.
     std::string lastTextureName;
+
+private:
+    TextureCaches(const std::string& modelFolder, const std::string& pictureFolder, const std::string& interfaceFolder);
 };
 
 // Empties the four caches; their files go too, unless kept through a level start.

@@ -1,7 +1,6 @@
 #include "shell/game_app.h"
 
 #include <cstdio>
-#include <filesystem>
 
 #include "core/random.h"
 #include "game/play_scene.h"
@@ -15,7 +14,8 @@
 
 namespace kollo2 {
 
-GameApp::GameApp(ShellPlatform& platform) : DisplayShell(platform), input(platform.Input())
+GameApp::GameApp(ShellPlatform& platform, const DataFolder& data)
+    : DisplayShell(platform), dataFolder(data), input(platform.Input())
 {
     windowTitle_ = "Zentari Kollo 2";
 }
@@ -42,10 +42,8 @@ ResultCode GameApp::StartUp()
     KeepLargeBlocksMapped();
     audioOutput = platform().OpenAudio(mixer);
     music.CreateMusic();
-    std::error_code error;
-    GameFolder = std::filesystem::current_path(error).string();
     LoadingImage = "intro.jpg";
-    music.SetWorkingFolder(GameFolder);
+    music.SetWorkingFolder(dataFolder.Root());
     return ResultOk;
 }
 
@@ -133,7 +131,7 @@ ResultCode GameApp::RestoreDeviceObjects()
         return SwitchToFullscreen();
     GameRandom::SeedWithTime();
     SetDeviceStates();
-    LoadLights("lights1.txt", *device(), Lights);
+    LoadLights(dataFolder.Path("lights1.txt"), *device(), Lights);
     Scale2DX = Scale2DY = static_cast<float>(PresentationWidth()) * 0.001f;
     ReleaseFont(font);
     play.ShadowSprites.clear();
@@ -148,8 +146,8 @@ ResultCode GameApp::RestoreDeviceObjects()
     RegisterModelTextures(models, *device(), textures.model);
     ShowLoading(0.5f);
     play.InitClouds();
-    LoadFont(font, "font.tga", 16, 7, *device(), "textures", &textures.files);
-    LoadGlyphWidths(font, "font_size.dat");
+    LoadFont(font, "font.tga", 16, 7, *device(), dataFolder.Path("textures"), &textures.files);
+    LoadGlyphWidths(font, dataFolder.Path("font_size.dat"));
     play.GameTimers[BonusTick].Start(1.0f, Countdown::Endless);
     play.GameTimers[EffectTick].Start(0.075f, Countdown::Endless);
     menus.ResetWidgets();

@@ -13,6 +13,7 @@
 #include "saves/save_file.h"
 #include "platform/audio_mixer.h"
 #include "platform/audio_output.h"
+#include "platform/data_folder.h"
 #include "render/bitmap_font.h"
 #include "render/mesh_cache.h"
 #include "render/model_cache.h"
@@ -26,7 +27,8 @@ namespace kollo2 {
 
 class GameApp : public DisplayShell, public PlayHost, public MenuGame {
 public:
-    explicit GameApp(ShellPlatform& platform);
+    // Every file of the game is read from data.
+    GameApp(ShellPlatform& platform, const DataFolder& data);
 
     static GameApp& Instance() { return *static_cast<GameApp*>(DisplayShell::Instance()); }
 
@@ -93,7 +95,10 @@ public:
     uint8_t activeSoundVolume = 100;
     uint8_t activeMusicVolume = 100;
 
-    std::string GameFolder;
+    const DataFolder dataFolder;
+    // The folder whose cfg/ holds the level files: the data folder's own,
+    // unless a test plays levels of its own.
+    std::string GameFolder = dataFolder.Root();
     std::string LoadingImage;
     float Scale2DX = 0.8f;
     float Scale2DY = 0.8f;
@@ -101,15 +106,15 @@ public:
 
     // Asset stores: every file is loaded once and shared; rebuilt at every
     // level start and device restore.
-    TextureCaches textures;
-    ModelCache models;
-    MeshCache meshes{"xfiles", &textures.files};
+    TextureCaches textures{dataFolder};
+    ModelCache models{dataFolder.Path("model")};
+    MeshCache meshes{dataFolder.Path("xfiles"), &textures.files};
     BitmapFont font;
 
     // Sound. The mixer is declared first so it outlives everything playing into it.
     AudioMixer mixer;
     std::unique_ptr<AudioOutput> audioOutput;
-    SoundBank sounds;
+    SoundBank sounds{dataFolder.Path("sound")};
     MusicPlayer music{&mixer};
 
     GameInput input;

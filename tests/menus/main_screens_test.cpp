@@ -131,7 +131,7 @@ public:
 
 class QuitTest : public MenuTest {
 protected:
-    std::unique_ptr<GameApp> MakeGame() override { return std::make_unique<ShutDownReportingGame>(platform); }
+    std::unique_ptr<GameApp> MakeGame() override { return std::make_unique<ShutDownReportingGame>(platform, DataFolder(DATA_DIR)); }
 };
 
 TEST_F(QuitTest, OkOnTheExitConfirmationEndsTheRunCleanedUpWithStatusZeroAfterItsFrame)

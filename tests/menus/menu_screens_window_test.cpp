@@ -22,7 +22,10 @@ namespace {
 // Its own title: the program tests look for the game's windows by theirs.
 class ScreenshotGame : public GameApp {
 public:
-    explicit ScreenshotGame(ShellPlatform& platform) : GameApp(platform) { windowTitle_ = "menu screenshots"; }
+    explicit ScreenshotGame(ShellPlatform& platform) 
+        : GameApp(platform, DataFolder(DATA_DIR))
+    {
+        windowTitle_ = "menu screenshots"; }
 };
 
 class MenuScreensWindowTest : public testing::Test {
@@ -34,7 +37,6 @@ protected:
     void SetUp() override
     {
         setenv("XDG_DATA_HOME", home.Path().c_str(), 1);
-        std::filesystem::current_path(DATA_DIR);
         ScoreTable table;
         const char* names[] = {"Kollo", "Zentari", "Bomber", "Lena", "Max"};
         for (int k = 0; k < 5; ++k)

@@ -27,11 +27,10 @@ protected:
     void SetUp() override
     {
         setenv("XDG_DATA_HOME", home.Path().c_str(), 1);
-        std::filesystem::current_path(DATA_DIR);
         game = MakeGame();
         ASSERT_EQ(game->Create(), ResultOk);
     }
-    virtual std::unique_ptr<GameApp> MakeGame() { return std::make_unique<GameApp>(platform); }
+    virtual std::unique_ptr<GameApp> MakeGame() { return std::make_unique<GameApp>(platform, DataFolder(DATA_DIR)); }
 
     MenuFrame& Menus() { return game->menus; }
     RecordingDevice& Device() { return *platform.Recording(); }

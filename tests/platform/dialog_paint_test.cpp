@@ -17,16 +17,6 @@ using namespace kollo2;
 namespace {
 using Pixel = std::array<int, 3>;
 
-// The painter reads pictures from the working folder, as the game runs in its data folder.
-class InDataFolder {
-public:
-    InDataFolder() : previous_(std::filesystem::current_path()) { std::filesystem::current_path(DATA_DIR); }
-    ~InDataFolder() { std::filesystem::current_path(previous_); }
-
-private:
-    std::filesystem::path previous_;
-};
-
 struct Drawing {
     int width = 0, height = 0;
     std::vector<uint8_t> rgba;
@@ -48,7 +38,6 @@ struct Drawing {
 
 Drawing Paint(const DialogState& state, const std::string& name)
 {
-    InDataFolder folder;
     DialogRect client = ClientRect(state.Template());
     std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)> surface(
         SDL_CreateRGBSurfaceWithFormat(0, client.width, client.height, 32, SDL_PIXELFORMAT_ABGR8888),
@@ -61,7 +50,7 @@ Drawing Paint(const DialogState& state, const std::string& name)
         return drawing;
     }
     {
-        DialogPainter painter(renderer.get(), state.Template());
+        DialogPainter painter(renderer.get(), state.Template(), DataFolder(DATA_DIR));
         painter.Paint(state);
     }
     SDL_RenderPresent(renderer.get());

@@ -103,7 +103,7 @@ protected:
         return runner_.RunModal(StartDialogTemplate(), recorder);
     }
 
-    SdlDialogRunner runner_;
+    SdlDialogRunner runner_{DataFolder(DATA_DIR)};
     SDL_TimerID watchdog_ = 0;
 };
 

@@ -3,7 +3,6 @@
 #include "support/fake_platform.h"
 #include "support/recorded_calls.h"
 #include <algorithm>
-#include <filesystem>
 #include <map>
 
 #include "platform/fatal_error.h"
@@ -12,17 +11,10 @@
 using namespace kollo2;
 
 namespace {
-// The game runs in its data folder, as the real program does.
-class InDataFolder : public testing::Environment {
-public:
-    void SetUp() override { std::filesystem::current_path(DATA_DIR); }
-};
-const testing::Environment* const dataFolder = testing::AddGlobalTestEnvironment(new InDataFolder);
-
 // The game with every hook noted in the platform's log, in call order.
 class HookLoggingGame : public GameApp {
 public:
-    explicit HookLoggingGame(FakePlatform& p) : GameApp(p), log_(p.log) {}
+    explicit HookLoggingGame(FakePlatform& p) : GameApp(p, DataFolder(DATA_DIR)), log_(p.log) {}
 
     ResultCode StartUp() override { return Note("StartUp", [&] { return GameApp::StartUp(); }); }
     ResultCode CreateDeviceObjects() override
@@ -304,7 +296,7 @@ TEST(GameAppStart, NoDisplayShowsWhatTheGameNeedsAndWhatIsMissingAndFails)
 {
     FakePlatform platform;
     platform.initialiseFails = true;
-    GameApp game(platform);
+    GameApp game(platform, DataFolder(DATA_DIR));
     EXPECT_EQ(game.Create(), NoDirect3D);
     ASSERT_FALSE(platform.log.empty());
     EXPECT_EQ(platform.log.back(), "MessageBox Zentari Kollo 2: Could not open the game's window.\nZentari Kollo 2 "
@@ -347,7 +339,7 @@ TEST(GameAppStart, ScreenSizeFromTheOptionsOrTheSmallestOffered)
     for (Case c : {Case{640, 480, "ResetDevice 640x480"}, Case{1024, 768, "ResetDevice 1024x768"},
                    Case{1280, 1024, "ResetDevice 640x480"}}) {
         FakePlatform platform;
-        GameApp game(platform);
+        GameApp game(platform, DataFolder(DATA_DIR));
         game.options.screenWidth = c.w;
         game.options.screenHeight = c.h;
         game.ApplyScreenSize();

@@ -32,11 +32,15 @@ namespace {
 const std::string Kollo2 = std::string(TOOLS_DIR) + "/kollo2";
 
 // Runs kollo2 on the display (null: without any), standard error into a
-// file; home, when given, is the player's folder (XDG_DATA_HOME) it starts with.
-pid_t Start(const std::string& errorFile, const char* display, const std::string& home = {})
+// file; home, when given, is the player's folder (XDG_DATA_HOME) it starts
+// with, and workingFolder, when given, the folder it is started in.
+pid_t Start(const std::string& errorFile, const char* display, const std::string& home = {},
+            const std::filesystem::path& workingFolder = {})
 {
     pid_t pid = fork();
     if (pid == 0) {
+        if (!workingFolder.empty() && chdir(workingFolder.c_str()) != 0)
+            _exit(126);
         if (display) {
             setenv("DISPLAY", display, 1);
         } else {
@@ -184,7 +188,7 @@ protected:
         display = OpenTestDisplay();
         ASSERT_NE(display, nullptr) << "window tests need a display (ctest runs them under xvfb-run)";
         XSetErrorHandler(IgnoreXErrors);
-        game.pid = Start(errors, std::getenv("DISPLAY"));
+        game.pid = Start(errors, std::getenv("DISPLAY"), {}, folder.Path()); // far from its data folder
         dialog = WaitForFrame(display, "Zentari Kollo 2");
         ASSERT_NE(dialog, 0u) << "no start dialog on screen: " << ReadText(errors);
         ASSERT_TRUE(IsStartDialog(display, dialog));
@@ -258,6 +262,9 @@ TEST_F(Kollo2Program, PlayInTheStartDialogOpensTheGameWhichRunsUntilItsWindowIsC
 {
     ASSERT_NO_FATAL_FAILURE(Play());
     ASSERT_TRUE(StillRunning()) << "kollo2 ended before its window was closed: " << ReadText(errors);
+    // The game reads its data where it finds it and stays where it was started.
+    EXPECT_EQ(std::filesystem::read_symlink("/proc/" + std::to_string(game.pid) + "/cwd"),
+              std::filesystem::canonical(folder.Path()));
 
     SendClose(display, window);
     EXPECT_EQ(WaitExit(game.pid), 0) << ReadText(errors);

@@ -3,7 +3,6 @@
 // are started as the menus start them, keys are held and released, and every
 // frame runs the game's own update and drawing.
 #include <cstdlib>
-#include <filesystem>
 #include <string>
 
 #include "core/random.h"
@@ -33,12 +32,11 @@ public:
     static constexpr float FrameStep = 1.0f / 60.0f;
 
     // The options are written to a player folder of the test's own before the
-    // game starts; the game then runs in the data folder, as the program does.
+    // game starts; the game reads the generated data folder.
     explicit PlayGame(const GameOptions& options = QuietOptions())
     {
         setenv("XDG_DATA_HOME", home_.Path().c_str(), 1);
         EXPECT_TRUE(WriteOptions(UserFolder(), options));
-        std::filesystem::current_path(DATA_DIR);
         game.options = options;
         created_ = game.Create() == ResultOk;
     }
@@ -107,7 +105,7 @@ public:
 
     TempFolder home_;
     FakePlatform platform;
-    SteppedGame game{platform};
+    SteppedGame game{platform, DataFolder(DATA_DIR)};
 
 private:
     bool created_ = false;

@@ -5,6 +5,7 @@
 #include <fstream>
 #include <iostream>
 #include <memory>
+#include <optional>
 
 #include "command_line.h"
 #include "core/random.h"
@@ -55,7 +56,8 @@ int main(int argc, char** argv)
     PrivateUserFolder userFolder;
     if (!settings.playerFiles && !userFolder.Create(settings, error))
         return Refuse(error);
-    if (!EnterGameDataFolder(settings.dataFolder, error))
+    std::optional<DataFolder> data = OpenGameDataFolder(settings.dataFolder, error);
+    if (!data)
         return Refuse(error);
 
     SetMessageBoxesShown(false); // nobody is there to close them
@@ -70,7 +72,7 @@ int main(int argc, char** argv)
             return seed + static_cast<uint32_t>((platform.Counter() - start) / platform.CounterFrequency());
         });
 
-    GameApp game(platform);
+    GameApp game(platform, *data);
     PreparePlayerFiles(UserFolder());
     ReadOptions(UserFolder(), game.options);
     game.ApplyScreenSize();
