@@ -8,6 +8,7 @@
 #include <filesystem>
 #include <initializer_list>
 
+#include "core/map_codes.h"
 #include "core/random.h"
 #include "game/level_grid.h"
 #include "platform/headless_platform.h"
