@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <initializer_list>
 
+#include "core/map_codes.h"
 #include "core/random.h"
 #include "game/level_grid.h"
 #include "platform/headless_platform.h"

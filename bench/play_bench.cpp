@@ -60,10 +60,9 @@ void BM_PlayUpdateEveryMonsterReplanning(benchmark::State& state)
     for (auto _ : state) {
         g.Steer();
         for (auto& monster : g.game.play.Monsters) {
-            if (monster->dead || monster->fallen || dynamic_cast<CorridorMonster*>(monster.get()))
+            if (monster->Killed() || dynamic_cast<CorridorMonster*>(monster.get()))
                 continue;
-            monster->ClearFlags();
-            monster->moving = true;
+            monster->SetState(MonsterState::Moving);
             monster->pathLength = 0;
             monster->replanTimer = 1.0f;
             monster->waypoint = monster->body.motion.position;

@@ -36,22 +36,18 @@ void RequireActorNames(const Catalogue& catalogue, const std::string& heldBy)
 }
 
 template <typename Entry>
-const Entry* EntryOfCode(const std::vector<Entry>& list, int code, int first, int last)
+const Entry* EntryOfCode(const std::vector<Entry>& list, int code, MapCodeRange codes)
 {
-    if (code < first || code > last || static_cast<size_t>(code - first) >= list.size())
+    if (!codes.Holds(code) || static_cast<size_t>(codes.EntryOf(code)) >= list.size())
         return nullptr;
-    return &list[static_cast<size_t>(code - first)];
+    return &list[static_cast<size_t>(codes.EntryOf(code))];
 }
 } // namespace
 
 const BlockDescription* Catalogue::BlockOfCode(int code) const
 {
-    int index;
-    if (code >= 1 && code <= 98)
-        index = code - 1;
-    else if (code >= 501 && code <= 598)
-        index = code - 501 + LevelBlockCount;
-    else
+    const int index = BlockEntryOfCode(code, LevelBlockCount);
+    if (index < 0)
         return nullptr;
     return static_cast<size_t>(index) < BlockCatalogue.size() ? BlockCatalogue[static_cast<size_t>(index)].get()
                                                                 : nullptr;
@@ -59,10 +55,10 @@ const BlockDescription* Catalogue::BlockOfCode(int code) const
 
 const MonsterDescription* Catalogue::MonsterOfCode(int code) const
 {
-    return EntryOfCode(MonsterCatalogue, code, 101, 199);
+    return EntryOfCode(MonsterCatalogue, code, MonsterCodes);
 }
 
-const FlyerDescription* Catalogue::FlyerOfCode(int code) const { return EntryOfCode(FlyerCatalogue, code, 201, 299); }
+const FlyerDescription* Catalogue::FlyerOfCode(int code) const { return EntryOfCode(FlyerCatalogue, code, FlyerCodes); }
 
 int AppendBlockDescriptions(DescriptionFile& file, std::vector<std::unique_ptr<BlockDescription>>& list)
 {

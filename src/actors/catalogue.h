@@ -10,6 +10,7 @@
 #include "actors/block_description.h"
 #include "actors/description_file.h"
 #include "actors/monster_description.h"
+#include "core/map_codes.h"
 
 namespace kollo2 {
 
@@ -22,10 +23,9 @@ struct Catalogue {
     std::string FloorModelName;
     std::string CloudTextureName;
 
-    // The entry a map code names: block codes 1..98 (entry code - 1) and
-    // 501..598 (entry code - 501 + LevelBlockCount), monster codes 101..199,
-    // flyer codes 201..299. Null when the code is outside its range or the
-    // list is too short.
+    // The entry a map code names (block, monster or flyer codes, see
+    // map_codes.h). Null when the code is outside its range or the list is
+    // too short.
     const BlockDescription* BlockOfCode(int code) const;
     const MonsterDescription* MonsterOfCode(int code) const;
     const FlyerDescription* FlyerOfCode(int code) const;
@@ -38,12 +38,12 @@ struct Catalogue {
 // is a fatal data error naming the file.
 void LoadCatalogue(Catalogue& catalogue, const std::string& levelBlockFile, const std::string& dataFolder);
 
-// The most sections of each kind that map codes can reach: block codes 1..98
-// for a level's own blocks and 501..598 for the advanced ones, monster codes
-// 101..199, flyer codes 201..299. Further sections are never read.
-constexpr int MaxBlockSections = 98;
-constexpr int MaxMonsterSections = 99;
-constexpr int MaxFlyerSections = 99;
+// The most sections of each kind that map codes can reach, in a level's own
+// block file and in "cfg/ablocks.txt" alike. Further sections are never read.
+constexpr int MaxBlockSections = LevelBlockCodes.Count();
+static_assert(AdvancedBlockCodes.Count() == MaxBlockSections);
+constexpr int MaxMonsterSections = MonsterCodes.Count();
+constexpr int MaxFlyerSections = FlyerCodes.Count();
 
 // The steps of LoadCatalogue, one file each, for tools that look at one file.
 // Sections are numbered from 1 and the first missing number ends the list.

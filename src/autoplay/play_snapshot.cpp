@@ -15,7 +15,7 @@ namespace {
 TrapClock SpikeClock(const RisingBlock& spikes)
 {
     const float period = 3.0f;
-    float v = spikes.meshes.front().countdowns[0].value;
+    float v = spikes.meshes.front().countdowns[BlockLiftCycle].value;
     if (v <= 0.5f)
         v += period;
     return {period, v - 1.5f, 1.0f};
@@ -52,7 +52,7 @@ void SeeBlocks(const PlayState& play, PlaySnapshot& seen)
 void SeeEnemies(const PlayState& play, PlaySnapshot& seen)
 {
     for (const auto& monster : play.Monsters) {
-        if (monster->dead || monster->fallen)
+        if (monster->Killed())
             continue;
         const Vector3& at = monster->body.motion.position;
         Vector3 velocity;

@@ -4,8 +4,10 @@
 namespace kollo2 {
 
 // The game's one timer type: seconds left, the period it restarts at, and how
-// many restarts remain. 9999 or more repeats means it never stops.
+// many restarts remain.
 struct Countdown {
+    // The repeat count of a timer, or a sprite, that never stops: this many
+    // or more restarts without counting down.
     static constexpr int32_t Endless = 9999;
 
     float value = 0.0f;

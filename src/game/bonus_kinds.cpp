@@ -61,7 +61,7 @@ void AnimateFuel(FuelContainer& container, float dt)
     for (Countdown& countdown : container.countdowns)
         countdown.Tick(dt);
     container.motion.position.y =
-        container.basePosition.y + CycleLift(container.countdowns[0].value, kFuelBobHeight);
+        container.basePosition.y + CycleLift(container.countdowns[FuelContainer::Bob].value, kFuelBobHeight);
     container.motion.RotateAbout(kVertical, dt);
 }
 

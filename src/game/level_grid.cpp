@@ -41,21 +41,4 @@ void ReadLevelGrid(const std::string& path, CellGrid& grid)
         FatalDataError(path, "the level map cannot be read: " + reason);
 }
 
-CellContent CellContentOf(int32_t code)
-{
-    if (code == 0)
-        return CellContent::Empty;
-    if ((code >= 1 && code <= 98) || (code >= 501 && code <= 598))
-        return CellContent::Block;
-    if (code == 99)
-        return CellContent::HeroStart;
-    if (code >= 101 && code <= 199)
-        return CellContent::Monster;
-    if (code >= 201 && code <= 299)
-        return CellContent::Flyer;
-    if (code >= 301 && code <= 399)
-        return CellContent::FuelContainer;
-    return CellContent::Nothing;
-}
-
 } // namespace kollo2

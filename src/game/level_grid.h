@@ -1,7 +1,6 @@
 #pragma once
-// The level map: 30 by 30 cell codes read from "cfg/mapN.txt", and what each
-// code stands for.
-#include <cstdint>
+// The level map: 30 by 30 cell codes read from "cfg/mapN.txt" (what each code
+// stands for is in core/map_codes.h).
 #include <optional>
 #include <string>
 
@@ -19,17 +18,5 @@ std::string LevelBlockFilePath(const std::string& gameFolder, int levelNumber); 
 std::optional<int> ReadGrid(const std::string& path, CellGrid& grid, std::string& reason);
 // The same for level start: a map that cannot be read is a fatal data error.
 void ReadLevelGrid(const std::string& path, CellGrid& grid);
-
-enum class CellContent {
-    Empty,         // 0
-    Block,         // 1..98 the level's own blocks, 501..598 the advanced blocks
-    HeroStart,     // 99
-    Monster,       // 101..199
-    Flyer,         // 201..299
-    FuelContainer, // 301..399
-    Nothing,       // any other code
-};
-
-CellContent CellContentOf(int32_t code);
 
 } // namespace kollo2

@@ -4,6 +4,7 @@
 #include <set>
 
 #include "actors/blocks/block_factory.h"
+#include "core/map_codes.h"
 #include "core/random.h"
 #include "game/level_grid.h"
 #include "game/play_state.h"
@@ -128,13 +129,13 @@ void PlayState::PlaceActors()
             case CellContent::Monster:
                 if (const MonsterDescription* monster = catalogue.MonsterOfCode(code);
                     monster && (monster->kind == 0 || monster->kind == 1)) {
-                    MakeMonster(code - 101, i, j);
+                    MakeMonster(MonsterCodes.EntryOf(code), i, j);
                     MonsterSpawnCells.push_back({i, j});
                 }
                 break;
             case CellContent::Flyer:
                 if (catalogue.FlyerOfCode(code)) {
-                    MakeFlyer(code - 201, i, j);
+                    MakeFlyer(FlyerCodes.EntryOf(code), i, j);
                     FlyerSpawnCells.push_back({i, j});
                 }
                 break;
@@ -161,7 +162,7 @@ void PlayState::QueuePendingSpawns(int hardLevel)
     // The catalogue index of a monster placed at random, read back from its map code.
     auto randomPlacedMonster = [&] {
         const GridCell cell = MonsterSpawnCells[static_cast<size_t>(GameRandom::Range(0, placed - 1))];
-        return MapCodes[cell.row][cell.column] - 101;
+        return MonsterCodes.EntryOf(MapCodes[cell.row][cell.column]);
     };
     if (hardLevel == 1) {
         MonsterQuota += 1;

@@ -71,7 +71,7 @@ void PlayState::PlaceRandomBonus()
 void PlayState::StartFuelContainer(FuelContainer& container, const std::string& model)
 {
     AttachMesh(host_.GetDevice(), host_.Meshes(), container, model);
-    container.countdowns[0].Start(2.0f, 10000.0f);
+    container.countdowns[FuelContainer::Bob].Start(2.0f, Countdown::Endless);
 }
 
 void PlayState::CollectPickups(PlayerCharacter& hero)

@@ -17,7 +17,10 @@ struct FloorBonus : XMesh {
 };
 
 struct FuelContainer : XMesh {
-    Vector3 basePosition; // it bobs up from here; countdown 0 drives the bob
+    // The countdown that drives the bob.
+    static constexpr int Bob = 0;
+
+    Vector3 basePosition; // it bobs up from here
 };
 
 // The ids of the timed bonuses.

@@ -48,7 +48,7 @@ PlaySceneView PlayState::SceneView()
     view.decals = DecalList;
     view.hero = Hero.get();
     for (auto& monster : Monsters)
-        view.monsters.push_back({&monster->body, monster->dead || monster->fallen});
+        view.monsters.push_back({&monster->body, monster->Killed()});
     for (auto& flyer : Flyers)
         view.flyers.push_back({flyer.get(), {&flyer->exhaustTrails[0], &flyer->exhaustTrails[1]}});
     for (const Bomb& bomb : Bombs)

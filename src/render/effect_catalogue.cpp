@@ -1,5 +1,7 @@
 #include "render/effect_catalogue.h"
 
+#include "core/countdown.h"
+
 namespace kollo2 {
 
 SpriteParams AdditiveSprite(const Vector3& at, float halfSize, const std::string& base, int frames, float duration,
@@ -21,7 +23,7 @@ SpriteParams AdditiveSprite(const Vector3& at, float halfSize, const std::string
 
 SpriteParams BlobShadowParams(float halfSize)
 {
-    SpriteParams p = AdditiveSprite({}, halfSize, "shade", 1, 1.0f, 10000);
+    SpriteParams p = AdditiveSprite({}, halfSize, "shade", 1, 1.0f, Countdown::Endless);
     p.extension = "tga";
     p.destinationBlend = Blend::InvSrcAlpha;
     // Kept with the sprite; the oriented draw leaves the operations in force.
@@ -62,7 +64,7 @@ SpriteParams BonusPickupParams(const Vector3& at) { return AdditiveSprite(at, 10
 
 SpriteParams ParticleFlareParams(const Vector3& at)
 {
-    SpriteParams p = AdditiveSprite(at, 40, "carflr10", 1, 1.0f, 10000);
+    SpriteParams p = AdditiveSprite(at, 40, "carflr10", 1, 1.0f, Countdown::Endless);
     p.colorOp = p.alphaOp = TextureOp::Modulate2x;
     return p;
 }

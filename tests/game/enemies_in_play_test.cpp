@@ -55,7 +55,7 @@ TEST_F(EnemiesInPlay, AKilledMonsterIsQueuedAndBornAgainAtItsSpawnCellSevenSecon
     BombAboutToBurst({walker.row, walker.col});
     run.Frame();
     EXPECT_EQ(play.Score, 100.0f);
-    EXPECT_TRUE(walker.dead || walker.fallen);
+    EXPECT_TRUE(walker.Killed());
     EXPECT_TRUE(play.PendingMonsters.empty()) << "queued while still lying";
 
     // It falls, lies seven seconds and leaves its list for the queue.
@@ -75,7 +75,7 @@ TEST_F(EnemiesInPlay, AKilledMonsterIsQueuedAndBornAgainAtItsSpawnCellSevenSecon
     const Monster& reborn = *play.Monsters[0];
     EXPECT_EQ(reborn.catalogueIndex, catalogueIndex);
     EXPECT_EQ((GridCell{reborn.row, reborn.col}), kWalkerSpawn);
-    EXPECT_FALSE(reborn.dead || reborn.fallen);
+    EXPECT_FALSE(reborn.Killed());
     EXPECT_EQ(reborn.kickPower, 15);
     EXPECT_TRUE(play.PendingMonsters.empty());
     EXPECT_EQ(play.MonsterBirths[0].spawnStage, SpawnStage::Done);

@@ -105,19 +105,4 @@ TEST(LevelFiles, PathsAreNumberedUnderTheGameFolder)
     EXPECT_EQ(LevelMapPath("/games/kollo", 12), "/games/kollo/cfg/map12.txt");
     EXPECT_EQ(LevelBlockFilePath(".", 1), "./cfg/map1_block.txt");
 }
-
-TEST(CellContentOf, NamesWhatEachCodeStandsFor)
-{
-    const std::pair<int32_t, CellContent> cases[] = {
-        {0, CellContent::Empty},           {1, CellContent::Block},           {98, CellContent::Block},
-        {99, CellContent::HeroStart},      {100, CellContent::Nothing},       {101, CellContent::Monster},
-        {199, CellContent::Monster},       {200, CellContent::Nothing},       {201, CellContent::Flyer},
-        {299, CellContent::Flyer},         {300, CellContent::Nothing},       {301, CellContent::FuelContainer},
-        {399, CellContent::FuelContainer}, {400, CellContent::Nothing},       {500, CellContent::Nothing},
-        {501, CellContent::Block},         {598, CellContent::Block},         {599, CellContent::Nothing},
-        {-1, CellContent::Nothing},
-    };
-    for (auto [code, content] : cases)
-        EXPECT_EQ(CellContentOf(code), content) << code;
-}
 } // namespace

@@ -63,7 +63,7 @@ TEST(LevelStart, TheMapBecomesTheGridTheObjectsAndTheHerosStart)
     ASSERT_EQ(play.FuelContainers.size(), 4u);
     EXPECT_EQ(play.FuelContainers[0].name, "energy1.x");
     EXPECT_EQ(play.FuelContainers[0].basePosition, (Vector3{280.0f, -20.0f, 420.0f}));
-    EXPECT_TRUE(play.FuelContainers[0].countdowns[0].Running());
+    EXPECT_TRUE(play.FuelContainers[0].countdowns[FuelContainer::Bob].Running());
 
     // Two monsters of the classes the game has, one flyer; 103 is of no class.
     EXPECT_EQ(play.MonsterSpawnCells, (std::vector<GridCell>{{8, 8}, {8, 9}}));

@@ -169,7 +169,7 @@ TEST_F(PickupTest, BonusesGrowSpinningAndContainersBob)
         float lift;
     };
     for (Bob b : {Bob{1.75f, 7.5f}, Bob{1.5f, 15.0f}, Bob{1.0f, 0.0f}, Bob{0.5f, 15.0f}, Bob{0.25f, 7.5f}}) {
-        container.countdowns[0].value = b.value + 0.01f;
+        container.countdowns[FuelContainer::Bob].value = b.value + 0.01f;
         AnimateFuel(container, 0.01f);
         EXPECT_NEAR(container.motion.position.y, -20.0f + b.lift, 1e-3f) << b.value;
     }

@@ -110,7 +110,7 @@ TEST(PlayFrame, MonstersAndFlyersDrawWithTheirShadowsAndAKilledMonsterLosesIts)
     PlayState& play = run.play();
     auto inSight = [&] {
         bool walker = std::any_of(play.Monsters.begin(), play.Monsters.end(),
-                                  [](const auto& m) { return IsWalker(*m) && m->body.visible && !m->dead; });
+                                  [](const auto& m) { return IsWalker(*m) && m->body.visible && m->state != MonsterState::Dead; });
         bool flyer = std::any_of(play.Flyers.begin(), play.Flyers.end(), [](const auto& f) { return f->visible; });
         return walker && flyer;
     };
@@ -125,7 +125,7 @@ TEST(PlayFrame, MonstersAndFlyersDrawWithTheirShadowsAndAKilledMonsterLosesIts)
             continue; // out of the hero's window
         EXPECT_TRUE(DrewAt(Recording(run), monster->body.motion.position));
         EXPECT_TRUE(DrewAt(Recording(run), onFloor(monster->body.motion.position)));
-        if (IsWalker(*monster) && !monster->dead)
+        if (IsWalker(*monster) && monster->state != MonsterState::Dead)
             victim = monster.get();
     }
     // A flyer casts its shadow even out of sight.

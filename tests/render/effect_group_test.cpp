@@ -249,7 +249,7 @@ TEST(EffectCatalogue, EffectsCarryTheirLooks)
 {
     SpriteParams shadow = BlobShadowParams(50);
     EXPECT_EQ(shadow.baseName + "." + shadow.extension, "shade.tga");
-    EXPECT_EQ(shadow.repeats, 10000);
+    EXPECT_EQ(shadow.repeats, Countdown::Endless);
     EXPECT_EQ(shadow.color[3], 125.0f);
     EXPECT_EQ(shadow.destinationBlend, Blend::InvSrcAlpha);
     SpriteParams fire = BlastFireParams({1, 2, 3});

@@ -78,7 +78,7 @@ void WriteEnemies(JsonLine& out, const PlayState& play)
         // Kind as in the monster descriptions: 0 walks the paths, 1 rolls the corridors.
         const int kind = dynamic_cast<const CorridorMonster*>(monster.get()) ? 1 : 0;
         out.BeginObject().Field("row", monster->row).Field("col", monster->col).Field("kind", kind);
-        out.Field("model", monster->body.modelName).Field("fallen", monster->fallen).End();
+        out.Field("model", monster->body.modelName).Field("fallen", monster->state == MonsterState::Fallen).End();
     }
     out.End();
     out.Name("flyers").BeginArray();

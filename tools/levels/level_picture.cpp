@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "core/map_codes.h"
 #include "platform/image_encode.h"
 
 using namespace kollo2;
@@ -28,16 +29,16 @@ Rgb CellColour(const LevelFacts& level, int code)
 {
     if (const BlockFacts* block = BlockOf(level, code))
         return code == 1 ? Rgb{40, 40, 48} : BlockColour(*block, UseOf(level, code));
-    if (code == 99)
+    if (code == HeroStartCode)
         return {0, 120, 255};
-    if (code >= 101 && code <= 199) {
-        const std::size_t index = std::size_t(code - 101);
+    if (MonsterCodes.Holds(code)) {
+        const std::size_t index = std::size_t(MonsterCodes.EntryOf(code));
         const bool roller = index < level.monsterKinds.size() && level.monsterKinds[index] == 1;
         return roller ? Rgb{200, 0, 200} : Rgb{230, 0, 0};
     }
-    if (code >= 201 && code <= 299)
+    if (FlyerCodes.Holds(code))
         return {120, 60, 255};
-    if (code >= 301 && code <= 399)
+    if (FuelContainerCodes.Holds(code))
         return {255, 230, 0};
     return {150, 200, 130}; // floor
 }

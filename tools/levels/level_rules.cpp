@@ -9,17 +9,21 @@
 #include <set>
 #include <sstream>
 
+#include "core/map_codes.h"
+
+using kollo2::FlyerCodes;
+using kollo2::MonsterCodes;
 
 namespace {
 struct Cell {
     int row, col;
 };
 
-bool IsBlockCode(int code) { return (code >= 1 && code <= 98) || (code >= 501 && code <= 598); }
-bool IsMonsterCode(int code) { return code >= 101 && code <= 199; }
-bool IsFlyerCode(int code) { return code >= 201 && code <= 299; }
-bool IsFuelCode(int code) { return code >= 301 && code <= 399; }
-constexpr int kStartCode = 99;
+bool IsBlockCode(int code) { return kollo2::CellContentOf(code) == kollo2::CellContent::Block; }
+bool IsMonsterCode(int code) { return MonsterCodes.Holds(code); }
+bool IsFlyerCode(int code) { return FlyerCodes.Holds(code); }
+bool IsFuelCode(int code) { return kollo2::FuelContainerCodes.Holds(code); }
+constexpr int kStartCode = kollo2::HeroStartCode;
 
 bool Inside(int row, int col) { return row >= 0 && row < kGridSize && col >= 0 && col < kGridSize; }
 
@@ -105,11 +109,11 @@ void CheckCodes(const LevelFacts& level, LevelReport& report)
                                           " names a block without its mesh or texture files");
         }
         if (IsMonsterCode(code)) {
-            const std::size_t index = std::size_t(code - 101);
+            const std::size_t index = std::size_t(MonsterCodes.EntryOf(code));
             resolves = index < level.monsterKinds.size() && (level.monsterKinds[index] == 0 || level.monsterKinds[index] == 1);
         }
         if (IsFlyerCode(code))
-            resolves = code - 201 < level.flyerCount;
+            resolves = FlyerCodes.EntryOf(code) < level.flyerCount;
         if (!resolves)
             report.problems.push_back(At(row, col) + ": code " + std::to_string(code) + " names nothing in the catalogue");
     });
@@ -160,7 +164,7 @@ void CheckWallLines(const LevelFacts& level, LevelReport& report)
 
 bool IsWalker(const LevelFacts& level, int code)
 {
-    const std::size_t index = std::size_t(code - 101);
+    const std::size_t index = std::size_t(MonsterCodes.EntryOf(code));
     return IsMonsterCode(code) && index < level.monsterKinds.size() && level.monsterKinds[index] == 0;
 }
 
@@ -196,15 +200,12 @@ void CheckWalkerWay(const LevelFacts& level, Cell start, LevelReport& report)
 
 const BlockFacts* BlockOf(const LevelFacts& level, int code)
 {
-    std::size_t index;
-    if (code >= 1 && code <= 98)
-        index = std::size_t(code - 1);
-    else if (code >= 501 && code <= 598)
-        index = std::size_t(code - 501 + level.levelBlockCount);
-    else
+    const int entry = kollo2::BlockEntryOfCode(code, level.levelBlockCount);
+    if (entry < 0)
         return nullptr;
+    const std::size_t index = std::size_t(entry);
     // Codes 1..98 name only the level's own blocks.
-    if (code <= 98 && index >= std::size_t(level.levelBlockCount))
+    if (kollo2::LevelBlockCodes.Holds(code) && index >= std::size_t(level.levelBlockCount))
         return nullptr;
     return index < level.blocks.size() ? &level.blocks[index] : nullptr;
 }
@@ -298,9 +299,9 @@ std::vector<std::string> CoverageProblems(const std::vector<LevelFacts>& levels)
             const int code = level.codes[row][col];
             if (const BlockFacts* block = BlockOf(level, code))
                 blockKinds.insert(block->kind);
-            if (IsMonsterCode(code) && std::size_t(code - 101) < level.monsterKinds.size()) {
+            if (IsMonsterCode(code) && std::size_t(MonsterCodes.EntryOf(code)) < level.monsterKinds.size()) {
                 monsterCodes.insert(code);
-                monsterKinds.insert(level.monsterKinds[std::size_t(code - 101)]);
+                monsterKinds.insert(level.monsterKinds[std::size_t(MonsterCodes.EntryOf(code))]);
             }
             if (IsFlyerCode(code))
                 flyerCodes.insert(code);

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "catalogue_design.h"
+#include "core/map_codes.h"
 
 
 namespace {
@@ -144,7 +145,7 @@ private:
             for (int col = start_.col - 2; col <= start_.col + 2; ++col)
                 if (Interior(row, col) && (grid_[row][col] == kCrate || grid_[row][col] == kBarrel))
                     grid_[row][col] = 0;
-        At(start_) = 99;
+        At(start_) = kollo2::HeroStartCode;
     }
 
     // Free cells at least minDistance rows or columns from the start, optionally filtered.
@@ -190,7 +191,7 @@ private:
             if (cells.empty())
                 return;
             const Cell c = cells[std::size_t(dice_.Roll(int(cells.size())))];
-            At(c) = 301;
+            At(c) = kollo2::FuelContainerCodes.first;
             fuel_.push_back(c);
             if (i < d_.enclosedFuel)
                 for (const auto& [dr, dc] : {std::pair{1, 0}, {-1, 0}, {0, 1}, {0, -1}})
@@ -257,7 +258,8 @@ private:
     void OpenWayToStart()
     {
         auto passable = [](int code) {
-            return code == 0 || code == kCrate || code == kBarrel || (code >= 101 && code <= 399) ||
+            return code == 0 || code == kCrate || code == kBarrel ||
+                   (code >= kollo2::MonsterCodes.first && code <= kollo2::FuelContainerCodes.last) ||
                    (code >= kRiser && code <= kOilFloor) || code == kMagic;
         };
         std::vector<std::vector<Cell>> from(kGridSize, std::vector<Cell>(kGridSize, Cell{-1, -1}));

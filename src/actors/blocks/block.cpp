@@ -1,5 +1,6 @@
 #include "actors/blocks/block.h"
 
+#include "actors/hero/player_character.h"
 #include "render/mesh_cache.h"
 #include "render/texture_cache.h"
 
@@ -94,9 +95,8 @@ bool Block::CellIsFree(int cellRow, int cellCol)
 void Block::HurtHeroOnCell()
 {
     const AnimatedModel& hero = world_.Hero();
-    const Countdown& guard = hero.countdowns[2];
     bool onCell = world_.HeroCell() == GridCell{row, col};
-    if (onCell && world_.HeroHealth() > 0 && guard.value == 0.0f && guard.repeats == 0 &&
+    if (onCell && world_.HeroHealth() > 0 && !ReturnGuardHolds(hero) &&
         world_.LevelCompleteDelay().period == 0.0f && hero.sequenceName != "pain1")
         world_.HurtHero(10);
 }

@@ -16,9 +16,6 @@
 
 namespace kollo2 {
 
-// The repeat count blocks give their endless timers and sprites.
-inline constexpr int EndlessRepeats = 10000;
-
 class Block {
 public:
     explicit Block(BlockWorld& world) : world_(world) {}
@@ -68,5 +65,7 @@ private:
 
 // How far spikes rise and slabs slide out in their 3 s cycle (CycleLift).
 inline constexpr float BlockLiftHeight = 40.0f;
+// The countdown of the moving mesh (the spikes, the slab) that runs that cycle.
+inline constexpr int BlockLiftCycle = 0;
 
 } // namespace kollo2

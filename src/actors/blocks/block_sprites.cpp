@@ -27,7 +27,7 @@ SpriteParams LoopingSprite(const Vector3& position, float halfWidth, float halfH
     p.color = {255.0f, 255.0f, 255.0f, alpha};
     p.frameCount = texture.frameCount;
     p.frameDuration = 0.05f;
-    p.repeats = EndlessRepeats;
+    p.repeats = Countdown::Endless;
     p.depth = depth;
     return p;
 }

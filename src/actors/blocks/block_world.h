@@ -38,8 +38,7 @@ public:
     virtual int Random(int low, int high) = 0;
 
     // The hero's body: position and previous position (the slow floor halves
-    // its step), current sequence ("pain1", "run1") and countdown 2, the
-    // return guard.
+    // its step), current sequence ("pain1", "run1") and the return guard.
     virtual AnimatedModel& Hero() = 0;
     // The hero's cell as its update last located it.
     virtual GridCell HeroCell() const = 0;

@@ -37,7 +37,7 @@ void GunBlock::Init(const BlockDescription& description, float x, float y, float
     gun.motion.secondAxis = frame.secondAxis;
     gun.motion.thirdAxis = frame.thirdAxis;
     firePeriod = GunFirePeriod(world.LevelNumber());
-    gun.countdowns[0].Start(firePeriod, 6);
+    gun.countdowns[AimCheck].Start(firePeriod, 6);
     ChooseAim();
     subKind = description.kindType;
     breakable = description.breakable;
@@ -51,7 +51,7 @@ void GunBlock::Update(float dt)
     if (gun.wrapped)
         gun.SelectSequence("idle1");
     const float step = kTurnRate * dt;
-    Countdown& check = gun.countdowns[0];
+    Countdown& check = gun.countdowns[AimCheck];
     if (AngleToAim() < step && check.value == 0.0f) {
         check.Start(firePeriod, 2);
         if (World().Random(0, 4) == 1)

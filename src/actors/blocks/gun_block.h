@@ -12,6 +12,9 @@ public:
     void Init(const BlockDescription& description, float x, float y, float z) override;
     void Update(float dt) override;
 
+    // The gun's countdown: it checks its aim when it runs out.
+    static constexpr int AimCheck = 0;
+
     float firePeriod = 0.0f;
     Vector3 aim;     // a lane direction, or zero while there is none
     int subKind = 0; // the description's kind type: kept, not used

@@ -6,7 +6,7 @@ void SlidingBlock::Init(const BlockDescription& description, float x, float y, f
 {
     Reset();
     Place(description, x, y, z);
-    AddMesh(description, description.model).countdowns[0].Start(3.0f, EndlessRepeats);
+    AddMesh(description, description.model).countdowns[BlockLiftCycle].Start(3.0f, Countdown::Endless);
     const XMesh& base = AddMesh(description, description.model2);
     // The slab's up axis becomes the direction it slides in.
     XMesh& slab = meshes.front();
@@ -19,7 +19,7 @@ void SlidingBlock::Update(float dt)
     XMesh& slab = meshes.front();
     for (Countdown& countdown : slab.countdowns)
         countdown.Tick(dt);
-    slab.motion.position = frame.position + slab.motion.secondAxis * CycleLift(slab.countdowns[0].value, BlockLiftHeight);
+    slab.motion.position = frame.position + slab.motion.secondAxis * CycleLift(slab.countdowns[BlockLiftCycle].value, BlockLiftHeight);
 }
 
 } // namespace kollo2

@@ -56,4 +56,16 @@ private:
     HeroWorld& world_;
 };
 
+// What monsters, traps and fire balls read off the hero's body.
+// The hero is dying while its dying countdown runs.
+inline bool HeroDying(const AnimatedModel& hero) { return hero.countdowns[PlayerCharacter::Dying].value > 0.0f; }
+
+// The return guard holds while its value is above 0 or repeats remain; the
+// hero blinks and monsters, traps and fire balls spare it.
+inline bool ReturnGuardHolds(const AnimatedModel& hero)
+{
+    const Countdown& guard = hero.countdowns[PlayerCharacter::ReturnGuard];
+    return guard.value != 0.0f || guard.repeats != 0;
+}
+
 } // namespace kollo2

@@ -14,7 +14,7 @@ int KillMonstersOnCells(MonsterList& monsters, std::span<const GridCell> crossCe
     int points = 0;
     for (const GridCell& cell : crossCells) {
         for (auto& monster : monsters) {
-            if (monster->row != cell.row || monster->col != cell.column || monster->dead || monster->fallen)
+            if (monster->row != cell.row || monster->col != cell.column || monster->Killed())
                 continue;
             points += kPointsPerKill;
             monster->Kill();

@@ -29,9 +29,8 @@ void CorridorMonster::ResetSpeed() { speed = maxSpeed; }
 
 void CorridorMonster::Kill()
 {
-    ClearFlags();
-    fallen = true;
-    body.countdowns[1].value = 0.0f;
+    SetState(MonsterState::Fallen);
+    body.countdowns[LyingDead].value = 0.0f;
 }
 
 void CorridorMonster::Update(float dt)

@@ -49,8 +49,8 @@ void RemoveTheDead(MonsterList& monsters, FlyerList& flyers, std::vector<int>& p
                    std::vector<int>& pendingFlyers)
 {
     Remove(monsters, pendingMonsters,
-           [](const Monster& monster) { return monster.fallen && monster.body.countdowns[1].value == 0.0f; });
-    Remove(flyers, pendingFlyers, [](const Flyer& flyer) { return flyer.dead && flyer.countdowns[1].value == 0.0f; });
+           [](const Monster& monster) { return monster.state == MonsterState::Fallen && monster.body.countdowns[Monster::LyingDead].value == 0.0f; });
+    Remove(flyers, pendingFlyers, [](const Flyer& flyer) { return flyer.dead && flyer.countdowns[Flyer::LyingDead].value == 0.0f; });
 }
 
 } // namespace kollo2

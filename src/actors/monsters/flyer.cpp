@@ -34,7 +34,7 @@ void Flyer::ClearFlags() { wandering = chasing = dyingBegin = dyingFall = dyingL
 void Flyer::Kill()
 {
     dead = true;
-    countdowns[1].value = 0.0f;
+    countdowns[LyingDead].value = 0.0f;
 }
 
 void Flyer::Update(float dt)
@@ -80,11 +80,11 @@ void Flyer::Chase(float dt, float heroDistanceSquared)
     motion.TurnToward(f, motion.position + f + (d - f) * (dt * kChaseTurnRate));
     if (heroDistanceSquared > kHoldFrom * kHoldFrom)
         motion.position += motion.firstAxis * (speed * dt);
-    if (!world_.GodActive() && world_.HeroHealth() > 0 && hero.countdowns[1].value == 0.0f &&
-        world_.LevelCompleteDelay().period == 0.0f && countdowns[2].value == 0.0f) {
+    if (!world_.GodActive() && world_.HeroHealth() > 0 && hero.countdowns[PlayerCharacter::Dying].value == 0.0f &&
+        world_.LevelCompleteDelay().period == 0.0f && countdowns[FireCooldown].value == 0.0f) {
         if (world_.Random(0, kFireChance - 1) == 1)
             FireFireBall();
-        countdowns[2].Start(kFireCooldown, 0);
+        countdowns[FireCooldown].Start(kFireCooldown, 0);
     }
 }
 

@@ -11,8 +11,10 @@ namespace kollo2 {
 
 class Flyer : public AnimatedModel {
 public:
-    // Countdown 1 is the time left lying dead (blasts set it to 0), countdown
-    // 2 the fire cooldown.
+    // The roles of the body's countdowns.
+    static constexpr int LyingDead = 1; // blasts set it to 0: the dead flyer leaves at once
+    static constexpr int FireCooldown = 2;
+
     Flyer(MonsterWorld& world, const std::string& modelName, float x, float y, float z);
 
     void Update(float dt);

@@ -22,19 +22,18 @@ Monster::Monster(MonsterWorld& world, const std::string& modelName, float x, flo
     body.Initialise(world.GetDevice(), world.Models(), world.Textures().model, modelName, x, y, z);
     waypoint = body.motion.position;
     maxSpeed = speed = 355.0f - static_cast<float>(world.Random(0, 9));
-    moving = true;
     body.SelectSequence("run2");
 }
 
 void Monster::ResetSpeed() { speed = 230.0f + static_cast<float>(World().Random(0, 19)); }
 
-void Monster::Kill()
-{
-    ClearFlags();
-    dead = true;
-}
+void Monster::Kill() { SetState(MonsterState::Dead); }
 
-void Monster::ClearFlags() { moving = attacking = dead = fallen = idle = false; }
+void Monster::SetState(MonsterState next)
+{
+    state = next;
+    levelCompleteIdle = false;
+}
 
 bool Monster::CellIsFree(int cellRow, int cellCol) const
 {
@@ -45,26 +44,28 @@ void Monster::Update(float dt)
 {
     MotionFrame& m = body.motion;
     m.previousPosition = m.position;
-    idle = World().LevelCompleteFlag();
-    const Countdown& lying = body.countdowns[1];
-    if (fallen && lying.value < lying.period / 2.0f)
+    // Idleness lasts one update: the rules choose afresh every frame, and a
+    // complete level holds the monster idle whatever its state.
+    if (state == MonsterState::Idle)
+        state = MonsterState::None;
+    levelCompleteIdle = World().LevelCompleteFlag();
+    const Countdown& lying = body.countdowns[LyingDead];
+    if (state == MonsterState::Fallen && lying.value < lying.period / 2.0f)
         m.position.y -= kSinkSpeed * dt;
-    if ((moving || idle) && !dead && !fallen)
+    if ((state == MonsterState::Moving || Idle()) && !Killed())
         Walk(dt);
 
     const AnimatedModel& hero = World().Hero();
     const Vector3 toHero = hero.motion.position - m.position;
     const float heroDistanceSquared = Dot(toHero, toHero);
-    if (!dead)
+    if (state != MonsterState::Dead)
         ChooseState(heroDistanceSquared);
-    if (attacking)
+    if (state == MonsterState::Attacking)
         Strike(heroDistanceSquared);
-    if (!dead && !fallen && (World().HeroHealth() < 1 || HeroDying(hero))) {
-        ClearFlags();
-        idle = true;
-    }
+    if (!Killed() && (World().HeroHealth() < 1 || HeroDying(hero)))
+        SetState(MonsterState::Idle);
     // One strike per play of "hit1": the next is allowed once it wraps.
-    if (body.countdowns[2].value == 0.0f && body.wrapped)
+    if (body.countdowns[StrikeTimer].value == 0.0f && body.wrapped)
         armed = true;
     Animate();
     m.TurnToward(m.secondAxis, m.position + kUpright);
@@ -91,7 +92,7 @@ void Monster::Walk(float dt)
     }
     FollowPath(dt);
     const Vector3 d = Normalize(waypoint - m.position);
-    if (idle)
+    if (Idle())
         return;
     const Vector3 f = m.firstAxis;
     m.TurnToward(f, m.position + f + (d + Vector3{0.1f, 0.0f, 0.1f} - f) * (dt * kTurnRate) +
@@ -104,30 +105,23 @@ void Monster::ChooseState(float heroDistanceSquared)
 {
     const bool levelComplete = World().LevelCompleteFlag();
     const bool heroNear = heroDistanceSquared < kReach * kReach;
-    if (!fallen && !idle && !attacking && pathLength <= 2) {
-        ClearFlags();
-        idle = true;
-        if (!levelComplete && !heroNear) {
-            ClearFlags();
-            moving = true;
-        }
+    const bool fallen = state == MonsterState::Fallen;
+    if (!fallen && !Idle() && state != MonsterState::Attacking && pathLength <= 2) {
+        SetState(MonsterState::Idle);
+        if (!levelComplete && !heroNear)
+            SetState(MonsterState::Moving);
     }
-    if (!fallen && !levelComplete && !attacking && idle && pathLength > 2) {
-        ClearFlags();
-        moving = true;
-    }
+    if (!fallen && !levelComplete && state != MonsterState::Attacking && Idle() && pathLength > 2)
+        SetState(MonsterState::Moving);
     if (!fallen && !levelComplete && heroNear) {
-        if (!attacking) {
-            body.countdowns[2].Start(kStrikeWindup, 0);
+        if (state != MonsterState::Attacking) {
+            body.countdowns[StrikeTimer].Start(kStrikeWindup, 0);
             armed = true;
         }
-        ClearFlags();
-        attacking = true;
+        SetState(MonsterState::Attacking);
     }
-    if (!fallen && !idle && !levelComplete && !heroNear && !moving) {
-        ClearFlags();
-        moving = true;
-    }
+    if (!fallen && !Idle() && !levelComplete && !heroNear && state != MonsterState::Moving)
+        SetState(MonsterState::Moving);
 }
 
 void Monster::Strike(float heroDistanceSquared)
@@ -136,7 +130,7 @@ void Monster::Strike(float heroDistanceSquared)
     const AnimatedModel& hero = World().Hero();
     m.TurnToward(m.firstAxis, hero.motion.position);
     m.TurnToward(m.secondAxis, m.position + kUpright);
-    if (body.countdowns[2].value < kStrikeMoment && armed && !ReturnGuardHolds(hero) &&
+    if (body.countdowns[StrikeTimer].value < kStrikeMoment && armed && !ReturnGuardHolds(hero) &&
         heroDistanceSquared < kStrikeReach * kStrikeReach) {
         armed = false;
         if (!World().GodActive())
@@ -146,20 +140,19 @@ void Monster::Strike(float heroDistanceSquared)
 
 void Monster::Animate()
 {
-    if (moving)
+    if (state == MonsterState::Moving)
         SelectIfNew(body, "run1");
-    if (attacking)
+    if (state == MonsterState::Attacking)
         SelectIfNew(body, "hit1");
-    if (dead && body.wrapped) {
-        ClearFlags();
-        fallen = true;
-        body.countdowns[1].Start(kLyingTime, 0);
+    if (state == MonsterState::Dead && body.wrapped) {
+        SetState(MonsterState::Fallen);
+        body.countdowns[LyingDead].Start(kLyingTime, 0);
     }
-    if (fallen)
+    if (state == MonsterState::Fallen)
         SelectIfNew(body, "death_back1");
-    if (dead)
+    if (state == MonsterState::Dead)
         SelectIfNew(body, "die_back1");
-    if (idle)
+    if (Idle())
         SelectIfNew(body, "idle1");
 }
 

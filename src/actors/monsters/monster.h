@@ -10,6 +10,17 @@
 
 namespace kollo2 {
 
+// What a walking monster is doing. Every rule that changes it sets a new one
+// whole.
+enum class MonsterState : uint8_t {
+    None,      // an idle monster's state at the start of its next update, until the rules choose again
+    Moving,    // walking its path toward the hero
+    Idle,      // standing: its path ends by the hero, or the hero is down
+    Attacking, // the hero is within reach: it turns to it and strikes
+    Dead,      // killed, falling ("die_back1")
+    Fallen,    // lying after the fall and sinking, until LyingDead runs out
+};
+
 class Monster {
 public:
     // The path search gives up after this many waves and walks a step toward
@@ -18,6 +29,10 @@ public:
     // A goal first reached in wave w has mark w + 1 and a path of w + 1
     // entries; w stays below MaxWaves.
     static constexpr int MaxPathLength = MaxWaves;
+
+    // The roles of the body's countdowns.
+    static constexpr int LyingDead = 1;   // a fallen monster lies until it runs out
+    static constexpr int StrikeTimer = 2; // from the start of an attack to the blow
 
     Monster(MonsterWorld& world, const std::string& modelName, float x, float y, float z);
     virtual ~Monster() = default;
@@ -39,9 +54,14 @@ public:
     // Walks the path: snaps onto a reached waypoint and takes the next one.
     void FollowPath(float dt);
     void LocateCell();
-    void ClearFlags();
+    // A new state; it also ends the hold of a complete level.
+    void SetState(MonsterState next);
+    // Standing idle: by its state, or held by a complete level.
+    bool Idle() const { return state == MonsterState::Idle || levelCompleteIdle; }
+    // Blasts pass over a monster that is dead or fallen.
+    bool Killed() const { return state == MonsterState::Dead || state == MonsterState::Fallen; }
 
-    AnimatedModel body; // countdown 1: lying dead; countdown 2: strike timer
+    AnimatedModel body;
     int catalogueIndex = 0;
     int row = 0, col = 0;
     float offsetX = 0.0f, offsetZ = 0.0f;
@@ -59,7 +79,11 @@ public:
     float speed = 0.0f;
     float maxSpeed = 0.0f; // the catalogue's; a walking monster keeps it but never uses it
     int sightRange = 9999; // nothing reads it
-    bool moving = false, attacking = false, dead = false, fallen = false, idle = false;
+    MonsterState state = MonsterState::Moving;
+    // Set from LevelCompleteFlag at the start of every update: once the level
+    // is complete the monster counts as idle whatever its state, until a rule
+    // sets a new one.
+    bool levelCompleteIdle = false;
 
 protected:
     MonsterWorld& World() { return world_; }

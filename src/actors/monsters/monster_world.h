@@ -4,6 +4,7 @@
 // own. They never see the rest of the game.
 #include <string>
 
+#include "actors/hero/player_character.h"
 #include "core/countdown.h"
 #include "core/grid.h"
 #include "render/animated_model.h"
@@ -46,8 +47,8 @@ public:
     // The god bonus (id 3) runs: strikes, flyer fire and gun fire balls spare the hero.
     virtual bool GodActive() const = 0;
 
-    // The hero's body: position, current sequence ("pain1"), countdown 1
-    // (dying) and countdown 2 (the return guard).
+    // The hero's body: position, current sequence ("pain1") and the dying and
+    // return-guard countdowns.
     virtual const AnimatedModel& Hero() const = 0;
     // The hero's cell as its update last located it.
     virtual GridCell HeroCell() const = 0;
@@ -60,17 +61,6 @@ public:
     // Plays an effect at the soft volume (activeSoundVolume x 90 - 10000) when sound is on.
     virtual void PlaySoftSound(const std::string& name) = 0;
 };
-
-// The hero is dying while its countdown 1 runs.
-inline bool HeroDying(const AnimatedModel& hero) { return hero.countdowns[1].value > 0.0f; }
-
-// The return guard (countdown 2 of the hero) holds while its value is above 0
-// or repeats remain; the hero blinks and monsters and fire balls spare it.
-inline bool ReturnGuardHolds(const AnimatedModel& hero)
-{
-    const Countdown& guard = hero.countdowns[2];
-    return guard.value != 0.0f || guard.repeats != 0;
-}
 
 // Characters that keep a sequence running ask for it only when it is not already current.
 inline void SelectIfNew(AnimatedModel& model, const char* sequence)

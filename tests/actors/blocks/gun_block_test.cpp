@@ -44,8 +44,8 @@ TEST(GunBlock, StandsAGunOnAPostAndAimsAtARandomFreeNeighbour)
     ExpectNear(gun->Gun().motion.position, {700, -20, 700}, 1e-3f);
     EXPECT_EQ(gun->Gun().motion.firstAxis, gun->frame.firstAxis);
     EXPECT_FLOAT_EQ(gun->firePeriod, 0.25f);
-    EXPECT_FLOAT_EQ(gun->Gun().countdowns[0].period, 0.25f);
-    EXPECT_EQ(gun->Gun().countdowns[0].repeats, 6);
+    EXPECT_FLOAT_EQ(gun->Gun().countdowns[GunBlock::AimCheck].period, 0.25f);
+    EXPECT_EQ(gun->Gun().countdowns[GunBlock::AimCheck].repeats, 6);
     // Candidates in order: right (0, 0, 1), down (1, 0, 0), left (0, 0, -1).
     ASSERT_EQ(world.randomRanges.size(), 1u);
     EXPECT_EQ(world.randomRanges[0], std::make_pair(0, 2));
@@ -84,7 +84,7 @@ TEST(GunBlock, ChecksItsAimWhenTheCountdownRunsOutAndFiresOnAOneInFive)
     ASSERT_EQ(world.randomRanges.size(), 2u);
     EXPECT_EQ(world.randomRanges[1], std::make_pair(0, 4));
     EXPECT_EQ(gun->Gun().sequenceName, "shoot1");
-    EXPECT_EQ(gun->Gun().countdowns[0].repeats, 2);
+    EXPECT_EQ(gun->Gun().countdowns[GunBlock::AimCheck].repeats, 2);
 
     const SpriteEffect& ball = world.gunProjectiles[0];
     ExpectNear(ball.motion.position, Vector3{700, -20, 700} + Vector3{1.0f, 1.6f, 0.0f} * 40.0f, 0.01f);

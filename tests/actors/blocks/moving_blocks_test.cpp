@@ -5,6 +5,7 @@
 #include <functional>
 
 #include "actors/blocks/block_factory.h"
+#include "actors/hero/player_character.h"
 #include "fake_block_world.h"
 #include "support/vector_expect.h"
 
@@ -23,8 +24,8 @@ TEST(SlidingBlock, TheSlabShuttlesAlongTheBaseSideAxisAndTheBaseStays)
     EXPECT_EQ(slab.name, "slide1.x");
     EXPECT_EQ(base.name, "slide2.x");
     ExpectNear(slab.motion.secondAxis, block->frame.thirdAxis, 1e-3f);
-    EXPECT_EQ(slab.countdowns[0].period, 3.0f);
-    EXPECT_GE(slab.countdowns[0].repeats, Countdown::Endless);
+    EXPECT_EQ(slab.countdowns[BlockLiftCycle].period, 3.0f);
+    EXPECT_GE(slab.countdowns[BlockLiftCycle].repeats, Countdown::Endless);
 
     const Vector3 home = block->frame.position;
     std::vector<float> offsets;
@@ -49,7 +50,7 @@ TEST(RisingBlock, StartsAtARandomPointOfItsCycleAndRisesOutOfTheFloor)
     std::unique_ptr<Block> block = CreateBlock(world, *d, 3, 3);
     ASSERT_EQ(world.randomRanges.size(), 1u);
     EXPECT_EQ(world.randomRanges[0], std::make_pair(0, 299));
-    const Countdown& cycle = block->meshes[0].countdowns[0];
+    const Countdown& cycle = block->meshes[0].countdowns[BlockLiftCycle];
     EXPECT_FLOAT_EQ(cycle.value, 0.5f);
     EXPECT_EQ(cycle.period, 3.0f);
 
@@ -80,8 +81,8 @@ TEST(RisingBlock, HurtsTheHeroOnItsCellWhileHighUnlessItIsGuarded)
         {"falling low", 0.45f, [](FakeBlockWorld&) {}, false},
         {"next cell", 1.25f, [](FakeBlockWorld& w) { w.heroCell = {3, 4}; }, false},
         {"dead", 1.25f, [](FakeBlockWorld& w) { w.heroHealth = 0; }, false},
-        {"guard running", 1.25f, [](FakeBlockWorld& w) { w.hero.countdowns[2].value = 0.1f; }, false},
-        {"guard repeats left", 1.25f, [](FakeBlockWorld& w) { w.hero.countdowns[2].repeats = 3; }, false},
+        {"guard running", 1.25f, [](FakeBlockWorld& w) { w.hero.countdowns[PlayerCharacter::ReturnGuard].value = 0.1f; }, false},
+        {"guard repeats left", 1.25f, [](FakeBlockWorld& w) { w.hero.countdowns[PlayerCharacter::ReturnGuard].repeats = 3; }, false},
         {"level complete", 1.25f, [](FakeBlockWorld& w) { w.levelCompleteDelay.period = 4.0f; }, false},
         {"in pain", 1.25f, [](FakeBlockWorld& w) { w.hero.sequenceName = "pain1"; }, false},
     };
@@ -91,7 +92,7 @@ TEST(RisingBlock, HurtsTheHeroOnItsCellWhileHighUnlessItIsGuarded)
         world.hero.sequenceName = "run1";
         std::unique_ptr<Block> block = CreateBlock(world, *Description(5, "rising1.x"), 3, 3);
         c.arrange(world);
-        block->meshes[0].countdowns[0].value = c.countdown + 0.05f;
+        block->meshes[0].countdowns[BlockLiftCycle].value = c.countdown + 0.05f;
         const int health = world.heroHealth;
         block->Update(0.05f);
         EXPECT_EQ(world.hurtFlag, c.hurts ? 1 : 0) << c.name;

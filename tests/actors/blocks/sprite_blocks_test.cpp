@@ -23,7 +23,7 @@ void ExpectCrossing(const std::vector<SpriteEffect>& sprites, const Vector3& at,
         EXPECT_EQ(s.color[3], 125.0f);
         EXPECT_EQ(s.frameCount, 8);
         EXPECT_EQ(s.frameDuration, 0.05f);
-        EXPECT_EQ(s.repeatsLeft, 10000);
+        EXPECT_EQ(s.repeatsLeft, Countdown::Endless);
         // A quarter turn on from the one before.
         EXPECT_NEAR(Dot(s.motion.firstAxis, sprites[(i + 1) % 4].motion.firstAxis), 0.0f, 1e-2f);
     }

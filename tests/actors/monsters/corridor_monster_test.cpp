@@ -204,7 +204,7 @@ TEST(CorridorMonster, TouchingTheHeroHurtsItByTheKickPowerEvenUnderGod)
         world.god = c.god;
         world.heroHealth = c.health;
         if (c.guarded)
-            world.hero.countdowns[2].Start(0.2f, 10);
+            world.hero.countdowns[PlayerCharacter::ReturnGuard].Start(0.2f, 10);
         if (c.inPain)
             world.hero.sequenceName = "pain1";
         auto roller = RollerAt(world, 10, 10);

@@ -64,16 +64,14 @@ TEST(BlastKills, MonstersOnTheCrossDieForAHundredEachAndTheDeadAreLeftAlone)
     for (auto& monster : monsters)
         monster->LocateCell();
     monsters[2]->Kill();
-    monsters[4]->ClearFlags();
-    monsters[4]->fallen = true;
+    monsters[4]->SetState(MonsterState::Fallen);
     const std::vector<GridCell> cross = {{5, 5}, {5, 6}, {5, 7}, {4, 5}, {6, 5}};
     const int points = KillMonstersOnCells(monsters, cross, world);
     EXPECT_EQ(points, 200);
-    EXPECT_TRUE(monsters[0]->dead);
-    EXPECT_TRUE(monsters[1]->fallen); // a rolling one is done at once
-    EXPECT_EQ(monsters[1]->body.countdowns[1].value, 0.0f);
-    EXPECT_TRUE(monsters[3]->moving);
-    EXPECT_FALSE(monsters[3]->dead);
+    EXPECT_EQ(monsters[0]->state, MonsterState::Dead);
+    EXPECT_EQ(monsters[1]->state, MonsterState::Fallen); // a rolling one is done at once
+    EXPECT_EQ(monsters[1]->body.countdowns[Monster::LyingDead].value, 0.0f);
+    EXPECT_EQ(monsters[3]->state, MonsterState::Moving);
     EXPECT_EQ(world.sounds, (std::vector<std::string>{"falling1.wav", "falling1.wav"}));
 }
 
@@ -88,7 +86,7 @@ TEST(BlastKills, FlyersWithin150OfTheBombDieWallsOrNot)
     flyers.push_back(FlyerAt(world, bomb + Vector3{0.0f, 150.0f, 160.0f}));
     EXPECT_EQ(KillFlyersNear(flyers, bomb, world), 100);
     EXPECT_TRUE(flyers[0]->dead);
-    EXPECT_EQ(flyers[0]->countdowns[1].value, 0.0f);
+    EXPECT_EQ(flyers[0]->countdowns[Flyer::LyingDead].value, 0.0f);
     EXPECT_FALSE(flyers[1]->dead);
     ASSERT_EQ(world.effectList.size(), 1u);
     const SpriteEffect& hit = world.effectList[0];
@@ -108,9 +106,9 @@ TEST(RemoveTheDead, RemovesTheDoneKeepingOrderAndQueuesTheirIndices)
         monsters.push_back(i == 3 ? RollerAt(world, 5, 5 + i) : WalkerAt(world, 5, 5 + i));
         monsters.back()->catalogueIndex = 10 + i;
     }
-    monsters[0]->fallen = true; // lying done
-    monsters[1]->fallen = true;
-    monsters[1]->body.countdowns[1].Start(7.0f, 0); // still lying
+    monsters[0]->SetState(MonsterState::Fallen); // lying done
+    monsters[1]->SetState(MonsterState::Fallen);
+    monsters[1]->body.countdowns[Monster::LyingDead].Start(7.0f, 0); // still lying
     monsters[3]->Kill();                             // rolled its last
     FlyerList flyers;
     for (int i = 0; i < 3; ++i) {
@@ -216,8 +214,7 @@ TEST(EnemyBirths, AKilledMonsterIsQueuedAndBornAgainOnASpawnCellAfterTheGlow)
     level.quota = 1;
     level.living.push_back(CreateMonster(world, catalogue[1], 1, 210.0f, 280.0f));
     level.living[0]->Kill();
-    level.living[0]->ClearFlags();
-    level.living[0]->fallen = true; // lain its seven seconds
+    level.living[0]->SetState(MonsterState::Fallen); // lain its seven seconds
     FlyerList flyers;
     std::vector<int> pendingFlyers;
     RemoveTheDead(level.living, flyers, level.pending, pendingFlyers);

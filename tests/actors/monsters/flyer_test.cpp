@@ -102,7 +102,7 @@ TEST(Flyer, AChasingFlyerAdvancesBeyond100AndHoldsWithinWhileTurningAndFiring)
         const Vector3 aim = world.hero.motion.position + Vector3{29.0f, 0.0f, -30.0f};
         ExpectNear(ball.motion.firstAxis, Normalize(aim - ball.motion.position));
         EXPECT_EQ(world.sounds, std::vector<std::string>{"rocket1.wav"});
-        EXPECT_EQ(flyer->countdowns[2].value, 0.5f);
+        EXPECT_EQ(flyer->countdowns[Flyer::FireCooldown].value, 0.5f);
     }
 }
 
@@ -132,7 +132,7 @@ TEST(Flyer, FiresOnlyOnAOneInThreeOnceEveryHalfSecondAndNotAtAnUnguardedMoment)
         world.god = c.god;
         world.heroHealth = c.health;
         if (c.heroDying)
-            world.hero.countdowns[1].Start(5.0f, 0);
+            world.hero.countdowns[PlayerCharacter::Dying].Start(5.0f, 0);
         if (c.levelDone)
             world.levelCompleteDelay.Start(4.0f, 0);
         world.randomAnswers = {c.answer};
@@ -140,7 +140,7 @@ TEST(Flyer, FiresOnlyOnAOneInThreeOnceEveryHalfSecondAndNotAtAnUnguardedMoment)
         Frame(*flyer);
         EXPECT_EQ(!world.randomRanges.empty() && world.randomRanges[0] == std::make_pair(0, 2), c.draws) << c.what;
         EXPECT_EQ(world.flyerProjectiles.size(), c.fires ? 1u : 0u) << c.what;
-        EXPECT_EQ(flyer->countdowns[2].value, c.draws ? 0.5f : 0.0f) << c.what;
+        EXPECT_EQ(flyer->countdowns[Flyer::FireCooldown].value, c.draws ? 0.5f : 0.0f) << c.what;
     }
     // The cooldown: no second draw until it has run out.
     FakeMonsterWorld world;
@@ -223,10 +223,10 @@ TEST(Flyer, KilledItIsDeadWithNothingLeftToLieFor)
 {
     FakeMonsterWorld world;
     auto flyer = FlyerAt(world, 5, 5);
-    flyer->countdowns[1].Start(3.0f, 0);
+    flyer->countdowns[Flyer::LyingDead].Start(3.0f, 0);
     flyer->Kill();
     EXPECT_TRUE(flyer->dead);
-    EXPECT_EQ(flyer->countdowns[1].value, 0.0f);
+    EXPECT_EQ(flyer->countdowns[Flyer::LyingDead].value, 0.0f);
     Frame(*flyer);
     EXPECT_EQ(flyer->sequenceName, "death");
 }

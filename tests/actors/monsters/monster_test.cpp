@@ -63,7 +63,7 @@ TEST(Monster, StartsMovingOnItsRollingSequenceAndTakesItsSpeedsFromTheGenerator)
     EXPECT_EQ(monster->body.sequenceName, "run2");
     EXPECT_FLOAT_EQ(monster->maxSpeed, 348.0f);
     EXPECT_FLOAT_EQ(monster->speed, 348.0f);
-    EXPECT_TRUE(monster->moving);
+    EXPECT_EQ(monster->state, MonsterState::Moving);
     EXPECT_TRUE(monster->armed);
     EXPECT_EQ(monster->kickPower, 20);
     EXPECT_EQ(monster->replanTimer, 1.0f);
@@ -102,9 +102,9 @@ TEST(Monster, OnItsGoalItIdlesOnlyWhileTheHeroIsCloseDownOrTheLevelDone)
         monster->replanTimer = 0.0f;
         const Vector3 start = monster->body.motion.position;
         Frame(*monster, world);
-        EXPECT_EQ(monster->moving, c.moving) << c.what;
-        EXPECT_EQ(monster->attacking, c.attacking) << c.what;
-        EXPECT_EQ(monster->idle, c.idle) << c.what;
+        EXPECT_EQ(monster->state == MonsterState::Moving, c.moving) << c.what;
+        EXPECT_EQ(monster->state == MonsterState::Attacking, c.attacking) << c.what;
+        EXPECT_EQ(monster->Idle(), c.idle) << c.what;
         ExpectNear(monster->body.motion.position, start); // standing on its own goal
         EXPECT_EQ(monster->body.sequenceName, c.idle ? "idle1" : c.attacking ? "hit1" : "run1") << c.what;
     }
@@ -115,7 +115,7 @@ TEST(Monster, TheFirstStrikeFallsAThirdOfASecondIntoTheAttackAndThenOnePerPlayOf
     FakeMonsterWorld world;
     auto monster = BesideTheHero(world);
     const StrikeLog log = RunAttack(*monster, world, 3.0f);
-    ASSERT_TRUE(monster->attacking);
+    ASSERT_EQ(monster->state, MonsterState::Attacking);
     ASSERT_GE(log.strikes.size(), 3u);
     EXPECT_GE(log.strikes[0], 0.3f - 1e-4f);
     EXPECT_LE(log.strikes[0], 0.31f + 1e-4f);
@@ -137,7 +137,7 @@ TEST(Monster, NoStrikeLandsWhileTheReturnGuardHolds)
 {
     FakeMonsterWorld world;
     auto monster = BesideTheHero(world);
-    world.hero.countdowns[2].Start(0.2f, 10); // 2.2 s of guard
+    world.hero.countdowns[PlayerCharacter::ReturnGuard].Start(0.2f, 10); // 2.2 s of guard
     const StrikeLog log = RunAttack(*monster, world, 2.5f);
     ASSERT_FALSE(log.strikes.empty());
     EXPECT_GE(log.strikes[0], 2.2f - 1e-3f);
@@ -207,21 +207,19 @@ TEST(Monster, AKilledMonsterFallsWhenItsDeathWrapsLiesSevenSecondsAndSinksInTheS
     auto monster = WalkerAt(world, 5, 5);
     Frame(*monster, world);
     monster->Kill();
-    EXPECT_TRUE(monster->dead);
-    EXPECT_FALSE(monster->moving);
+    EXPECT_EQ(monster->state, MonsterState::Dead);
     Frame(*monster, world);
     EXPECT_EQ(monster->body.sequenceName, "die_back1");
     const Vector3 where = monster->body.motion.position;
     float t = 0.0f;
-    while (!monster->fallen && t < 5.0f) {
+    while (monster->state != MonsterState::Fallen && t < 5.0f) {
         Frame(*monster, world);
         t += kStep;
     }
-    ASSERT_TRUE(monster->fallen);
-    EXPECT_FALSE(monster->dead);
+    ASSERT_EQ(monster->state, MonsterState::Fallen);
     EXPECT_EQ(monster->body.sequenceName, "death_back1");
     ExpectNear(monster->body.motion.position, where); // it did not walk while dying
-    const Countdown& lying = monster->body.countdowns[1];
+    const Countdown& lying = monster->body.countdowns[Monster::LyingDead];
     EXPECT_NEAR(lying.value, 7.0f - kStep, 1e-4f);
     int sinkingFrames = 0;
     while (lying.value > 0.0f) {

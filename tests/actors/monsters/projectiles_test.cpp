@@ -31,9 +31,9 @@ void Apply(const Guard& g, FakeMonsterWorld& world)
 {
     world.god = g.god;
     if (g.returnGuard)
-        world.hero.countdowns[2].Start(0.2f, 10);
+        world.hero.countdowns[PlayerCharacter::ReturnGuard].Start(0.2f, 10);
     if (g.dying)
-        world.hero.countdowns[1].Start(5.0f, 0);
+        world.hero.countdowns[PlayerCharacter::Dying].Start(5.0f, 0);
     if (g.down)
         world.heroHealth = 0;
     if (g.levelDone)
