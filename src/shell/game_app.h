@@ -28,8 +28,6 @@ class GameApp : public DisplayShell, public PlayHost, public MenuGame {
 public:
     explicit GameApp(ShellPlatform& platform);
 
-    static GameApp& Instance() { return *static_cast<GameApp*>(DisplayShell::Instance()); }
-
     ResultCode StartUp() override;
     ResultCode CreateDeviceObjects() override;
     ResultCode RestoreDeviceObjects() override;
