@@ -61,10 +61,17 @@ std::vector<HudText> HudTexts(const HudValues& v, ScreenScale scale)
 
 void DrawHud(const HudValues& values, const BitmapFont& font, Device& device, ScreenScale scale)
 {
-    for (const HudText& line : HudTexts(values, scale))
-        DrawStringAligned(font, line.text, line.x, line.y, 0.0f, line.glyphWidth, line.glyphHeight, line.color[0],
-                          line.color[1], line.color[2], line.color[3], Blend::SrcAlpha, Blend::InvSrcAlpha, device,
-                          line.alignment, 1.0f);
+    for (const HudText& line : HudTexts(values, scale)) {
+        const TextStyle style{.glyphWidth = line.glyphWidth,
+                              .glyphHeight = line.glyphHeight,
+                              .red = line.color[0],
+                              .green = line.color[1],
+                              .blue = line.color[2],
+                              .alpha = line.color[3],
+                              .alignment = line.alignment,
+                              .shadowOffset = 1.0f};
+        DrawStringAligned(font, line.text, line.x, line.y, style, device);
+    }
 }
 
 } // namespace kollo2

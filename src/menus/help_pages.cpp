@@ -2,15 +2,13 @@
 // with a spinning model beside each, and the credits.
 #include <iterator>
 #include <span>
+#include <utility>
 
-#include "menus/menu_callbacks.h"
 #include "menus/menu_frame.h"
 
 namespace kollo2 {
 
 namespace {
-MenuFrame& Menus() { return MenuFrame::Instance(); }
-
 struct HelpLine {
     const char* text;
     float x, y, glyph;
@@ -76,40 +74,34 @@ constexpr BonusModel BonusModelTable[] = {
 constexpr float ModelDistance = 100.0f; // in front of the eye
 } // namespace
 
-namespace callbacks {
-namespace {
-void ShowHelpStory(Widget&) { Menus().ShowHelpStory(); }
-void ShowHelpBonuses(Widget&) { Menus().ShowHelpBonuses(); }
-void ShowHelpCredits(Widget&) { Menus().ShowHelpCredits(); }
-void PlaceBonusModels(WidgetList&) { Menus().PlaceBonusModels(); }
-} // namespace
-} // namespace callbacks
-
 namespace {
 // Every help page: the background, its lines, then prev and next around the
 // ring and back to the main menu.
-void AddHelpPage(ScreenBuilder& add, std::span<const HelpLine> lines, WidgetCallback prev, WidgetCallback next)
+void AddHelpPage(ScreenBuilder& add, std::span<const HelpLine> lines, WidgetCallback prev, WidgetCallback next,
+                 WidgetCallback back)
 {
     add.Picture("main_background.int", FullScreen);
     for (const HelpLine& line : lines)
         add.Label(line.text, line.x, line.y, line.glyph, line.glyph, line.alignment);
-    add.Button("prev.int", {300, 670, 144, 40}, prev);
-    add.Button("next.int", {500, 670, 144, 40}, next);
-    add.Button("back.int", {700, 670, 144, 40}, callbacks::ShowMainMenu);
+    add.Button("prev.int", {300, 670, 144, 40}, std::move(prev));
+    add.Button("next.int", {500, 670, 144, 40}, std::move(next));
+    add.Button("back.int", {700, 670, 144, 40}, std::move(back));
 }
 } // namespace
 
 void MenuFrame::ShowHelpStory()
 {
     ScreenBuilder add = BeginScreen(HelpStory, State());
-    AddHelpPage(add, StoryLines, callbacks::ShowHelpCredits, callbacks::ShowHelpBonuses);
+    AddHelpPage(add, StoryLines, Opens(&MenuFrame::ShowHelpCredits), Opens(&MenuFrame::ShowHelpBonuses),
+                Opens(&MenuFrame::ShowMainMenu));
 }
 
 void MenuFrame::ShowHelpBonuses()
 {
     const MenuGameState s = State();
     ScreenBuilder add = BeginScreen(HelpBonuses, s);
-    AddHelpPage(add, BonusLines, callbacks::ShowHelpStory, callbacks::ShowHelpCredits);
+    AddHelpPage(add, BonusLines, Opens(&MenuFrame::ShowHelpStory), Opens(&MenuFrame::ShowHelpCredits),
+                Opens(&MenuFrame::ShowMainMenu));
     bonusModels.clear();
     for (const BonusModel& model : BonusModelTable) {
         auto mesh = std::make_unique<XMesh>();
@@ -117,13 +109,14 @@ void MenuFrame::ShowHelpBonuses()
         mesh->scale = {model.scale, model.scale, model.scale};
         bonusModels.push_back(std::move(mesh));
     }
-    add.List().SetFrameCallback(callbacks::PlaceBonusModels);
+    add.List().SetFrameCallback([this](WidgetList&) { PlaceBonusModels(); });
 }
 
 void MenuFrame::ShowHelpCredits()
 {
     ScreenBuilder add = BeginScreen(HelpCredits, State());
-    AddHelpPage(add, CreditLines, callbacks::ShowHelpBonuses, callbacks::ShowHelpStory);
+    AddHelpPage(add, CreditLines, Opens(&MenuFrame::ShowHelpBonuses), Opens(&MenuFrame::ShowHelpStory),
+                Opens(&MenuFrame::ShowMainMenu));
 }
 
 void MenuFrame::ReloadBonusModels()

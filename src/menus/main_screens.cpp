@@ -1,8 +1,8 @@
 // The main menu, its two confirmations, the top ten with the name entry, and
 // the screens that end a level or a game.
 #include <string>
+#include <utility>
 
-#include "menus/menu_callbacks.h"
 #include "menus/menu_frame.h"
 #include "platform/user_folder.h"
 #include "platform/virtual_keys.h"
@@ -12,63 +12,26 @@
 namespace kollo2 {
 
 namespace {
-MenuFrame& Menus() { return MenuFrame::Instance(); }
-
 constexpr int FirstLevel = 1;
 constexpr int StartingLives = 5;
 
 constexpr int TopTenRows = 10;
 constexpr int FirstRowTop = 140, RowStep = 45;
 constexpr int FirstNameTop = 148, NameRowsEnd = 598;
-} // namespace
 
-// The buttons' callbacks: plain functions that reach the game through the menu frame.
-namespace callbacks {
-namespace {
-void ContinueGame(Widget&) { Menus().Game().ContinueGame(); }
-void StartNewGame(Widget&) { Menus().Game().StartNewGame(FirstLevel, StartingLives); }
-void ShowConfirmNewGame(Widget&) { Menus().ShowConfirmNewGame(); }
-void LoadGame(Widget&) { Menus().Game().LoadGame(); }
-void ShowOptions(Widget&) { Menus().ShowOptions(); }
-void ShowTopTen(Widget&) { Menus().ShowTopTen(); }
-void ShowHelpStory(Widget&) { Menus().ShowHelpStory(); }
-void ShowConfirmQuit(Widget&) { Menus().ShowConfirmQuit(); }
-void QuitGame(Widget&) { Menus().Game().QuitGame(); }
-void AddScore(Widget&) { Menus().Game().AddScore(); }
-void StartNextLevel(Widget&) { Menus().Game().StartNextLevel(); }
-void SaveGame(Widget&) { Menus().Game().SaveGame(); }
-void CloseNotSaved(Widget&) { Menus().CloseNotSaved(); }
-
-// Enter goes on to the next level, as the continue button does. A button of
-// the same update may already have left the screen: then the level has started.
-void LevelCompleteFrame(WidgetList&)
-{
-    MenuGameState s = Menus().State();
-    if (s.screenId == LevelComplete && s.input.KeyDown(Vk::Return) && s.keyDelay <= 0.0f)
-        Menus().Game().StartNextLevel();
-}
-
-// Any key or mouse button leaves the end picture for the name entry.
-void EndPictureFrame(WidgetList&)
-{
-    MenuGameState s = Menus().State();
-    if (s.input.AnyKeyDown() || s.buttonEdges.leftDown || s.buttonEdges.rightDown)
-        Menus().ShowEnterName();
-}
-} // namespace
-
-void ShowMainMenu(Widget&) { Menus().ShowMainMenu(); }
-} // namespace callbacks
-
-namespace {
 // The main menu's questions: ok does what was asked, cancel goes back.
-void AddMainMenuQuestion(ScreenBuilder add, WidgetCallback ok, const char* question)
+void AddMainMenuQuestion(ScreenBuilder add, WidgetCallback ok, WidgetCallback cancel, const char* question)
 {
-    add.Button("ok.int", {250, 500, 216, 30}, ok);
-    add.Button("cancel.int", {520, 500, 216, 30}, callbacks::ShowMainMenu);
+    add.Button("ok.int", {250, 500, 216, 30}, std::move(ok));
+    add.Button("cancel.int", {520, 500, 216, 30}, std::move(cancel));
     add.Label(question, 500, 300, 25, 25, AlignCentre);
 }
 } // namespace
+
+WidgetCallback MenuFrame::StartsNewGame()
+{
+    return [this](Widget&) { game_.StartNewGame(FirstLevel, StartingLives); };
+}
 
 void MenuFrame::ShowMainMenu()
 {
@@ -76,25 +39,25 @@ void MenuFrame::ShowMainMenu()
     ScreenBuilder add = BeginScreen(MainMenu, s);
     add.Picture("main_background.int", FullScreen);
     if (s.gameRunning)
-        add.Button("continue.int", {350, 150, 300, 45}, callbacks::ContinueGame);
-    add.Button("newgame.int", {350, 210, 300, 45}, s.gameRunning ? callbacks::ShowConfirmNewGame : callbacks::StartNewGame);
-    add.Button("load.int", {350, 270, 300, 45}, callbacks::LoadGame);
-    add.Button("options.int", {350, 330, 300, 45}, callbacks::ShowOptions);
-    add.Button("top10.int", {350, 390, 300, 45}, callbacks::ShowTopTen);
-    add.Button("help.int", {350, 450, 300, 45}, callbacks::ShowHelpStory);
-    add.Button("exit.int", {350, 510, 300, 45}, callbacks::ShowConfirmQuit);
+        add.Button("continue.int", {350, 150, 300, 45}, [this](Widget&) { game_.ContinueGame(); });
+    add.Button("newgame.int", {350, 210, 300, 45}, s.gameRunning ? Opens(&MenuFrame::ShowConfirmNewGame) : StartsNewGame());
+    add.Button("load.int", {350, 270, 300, 45}, [this](Widget&) { game_.LoadGame(); });
+    add.Button("options.int", {350, 330, 300, 45}, Opens(&MenuFrame::ShowOptions));
+    add.Button("top10.int", {350, 390, 300, 45}, Opens(&MenuFrame::ShowTopTen));
+    add.Button("help.int", {350, 450, 300, 45}, Opens(&MenuFrame::ShowHelpStory));
+    add.Button("exit.int", {350, 510, 300, 45}, Opens(&MenuFrame::ShowConfirmQuit));
 }
 
 void MenuFrame::ShowConfirmQuit()
 {
-    AddMainMenuQuestion(BeginConfirmation(ConfirmQuit, MainMenu), callbacks::QuitGame,
-                        "Do you really want to quit the game ?");
+    AddMainMenuQuestion(BeginConfirmation(ConfirmQuit, MainMenu), [this](Widget&) { game_.QuitGame(); },
+                        Opens(&MenuFrame::ShowMainMenu), "Do you really want to quit the game ?");
 }
 
 void MenuFrame::ShowConfirmNewGame()
 {
-    AddMainMenuQuestion(BeginConfirmation(ConfirmNewGame, MainMenu), callbacks::StartNewGame,
-                        "Do you really want to start new game ?");
+    AddMainMenuQuestion(BeginConfirmation(ConfirmNewGame, MainMenu), StartsNewGame(),
+                        Opens(&MenuFrame::ShowMainMenu), "Do you really want to start new game ?");
 }
 
 void MenuFrame::BuildTopTen(const MenuGameState& s)
@@ -115,7 +78,7 @@ void MenuFrame::BuildTopTen(const MenuGameState& s)
         add.Label(std::to_string(row.score), 700, static_cast<float>(top), 25, 25);
         top += RowStep;
     }
-    add.Button("back.int", {700, 670, 144, 40}, callbacks::ShowMainMenu);
+    add.Button("back.int", {700, 670, 144, 40}, Opens(&MenuFrame::ShowMainMenu));
 }
 
 void MenuFrame::ShowTopTen() { BuildTopTen(State()); }
@@ -131,7 +94,7 @@ void MenuFrame::ShowEnterName()
     static_assert(TextBox::MaxLength <= ScoreTable::LongestName, "the table must read back every name typed");
     add.Place(box, "ramka1.int", {430, 330, 260, 40}, BlendMode::Translucent, WidgetKind::TextFrame, 0.5f);
     box.focused = true;
-    add.Button("ok.int", {600, 450, 180, 25}, callbacks::AddScore);
+    add.Button("ok.int", {600, 450, 180, 25}, [this](Widget&) { game_.AddScore(); });
     add.List().underlay = &lists_[TopTen];
 }
 
@@ -142,7 +105,7 @@ void MenuFrame::ShowNotSaved(const char* what, const std::string& whyNot, void (
     ScreenBuilder add = BeginConfirmation(NotSaved, static_cast<MenuScreenId>(State().screenId));
     add.Label(std::string("Could not save ") + what + " !", 500, 300, 25, 25, AlignCentre);
     add.Label("Is the disk full or read-only ?", 500, 350, 25, 25, AlignCentre);
-    add.Button("ok.int", {392, 490, 216, 30}, callbacks::CloseNotSaved);
+    add.Button("ok.int", {392, 490, 216, 30}, Opens(&MenuFrame::CloseNotSaved));
 }
 
 void MenuFrame::CloseNotSaved() { (this->*afterNotSaved_)(); }
@@ -153,9 +116,15 @@ void MenuFrame::ShowLevelComplete()
     s.gameRunning = false;
     ScreenBuilder add = BeginScreen(LevelComplete, s);
     add.Picture("level_complete.int", FullScreen);
-    add.Button("continue.int", {500, 680, 292, 40}, callbacks::StartNextLevel);
-    add.Button("save.int", {150, 680, 292, 40}, callbacks::SaveGame); // last: HideSaveButton finds it there
-    add.List().SetFrameCallback(callbacks::LevelCompleteFrame);
+    add.Button("continue.int", {500, 680, 292, 40}, [this](Widget&) { game_.StartNextLevel(); });
+    add.Button("save.int", {150, 680, 292, 40}, [this](Widget&) { game_.SaveGame(); }); // last: HideSaveButton finds it there
+    // Enter goes on to the next level, as the continue button does. A button of
+    // the same update may already have left the screen: then the level has started.
+    add.List().SetFrameCallback([this](WidgetList&) {
+        const MenuGameState now = State();
+        if (now.screenId == LevelComplete && now.input.KeyDown(Vk::Return) && now.keyDelay <= 0.0f)
+            game_.StartNextLevel();
+    });
 }
 
 void MenuFrame::BuildEndPicture(MenuScreenId id, const char* images)
@@ -164,7 +133,12 @@ void MenuFrame::BuildEndPicture(MenuScreenId id, const char* images)
     s.gameRunning = false;
     ScreenBuilder add = BeginScreen(id, s);
     add.Picture(images, FullScreen);
-    add.List().SetFrameCallback(callbacks::EndPictureFrame);
+    // Any key or mouse button leaves the end picture for the name entry.
+    add.List().SetFrameCallback([this](WidgetList&) {
+        const MenuGameState now = State();
+        if (now.input.AnyKeyDown() || now.buttonEdges.leftDown || now.buttonEdges.rightDown)
+            ShowEnterName();
+    });
 }
 
 void MenuFrame::ShowGameOver() { BuildEndPicture(GameOver, "gameover.int"); }

@@ -8,26 +8,24 @@
 namespace kollo2 {
 
 namespace {
-MenuFrame* instance = nullptr;
-
 constexpr float EscapeDelay = 0.3f;
 constexpr int PointerStartX = 480, PointerStartY = 480, PointerSize = 60;
 constexpr float PointerDepth = 0.1f;
 } // namespace
 
-MenuFrame::MenuFrame(MenuGame& game) : game_(game) { instance = this; }
-
-MenuFrame::~MenuFrame()
-{
-    if (instance == this)
-        instance = nullptr;
-}
-
-MenuFrame& MenuFrame::Instance() { return *instance; }
+MenuFrame::MenuFrame(MenuGame& game) : game_(game) {}
 
 WidgetContext MenuFrame::Context(const MenuGameState& s)
 {
-    return {s.device, s.textures, s.font, s.sounds, s.options, s.activeSoundVolume, s.input, s.keyDelay, s.scale};
+    return {.device = s.device,
+            .textures = s.textures,
+            .font = s.font,
+            .sounds = s.sounds,
+            .options = s.options,
+            .activeSoundVolume = s.activeSoundVolume,
+            .input = s.input,
+            .keyDelay = s.keyDelay,
+            .scale = s.scale};
 }
 
 WidgetList* MenuFrame::List(int screenId)
@@ -70,8 +68,8 @@ void MenuFrame::MenuDraw()
     s.savedNotice.Tick(s.elapsedTime);
     if (s.savedNotice.Running()) {
         // Glyphs in pixels: the notice keeps its size at every resolution.
-        DrawStringAligned(s.font, "Level Saving ...", 530.0f * s.scale, 645.0f * s.scale, 0.0f, 20.0f, 20.0f, 255.0f,
-                          255.0f, 255.0f, 255.0f, Blend::SrcAlpha, Blend::InvSrcAlpha, s.device, AlignCentre, 1.0f);
+        const TextStyle notice{.glyphWidth = 20.0f, .glyphHeight = 20.0f, .alignment = AlignCentre, .shadowOffset = 1.0f};
+        DrawStringAligned(s.font, "Level Saving ...", 530.0f * s.scale, 645.0f * s.scale, notice, s.device);
     }
     if (s.screenId == HelpBonuses)
         DrawBonusModels(s);
@@ -99,6 +97,16 @@ void MenuFrame::ResetWidgets()
     const WidgetContext context = Context(State());
     pointer.LoadImages(context, "arrow.int", BlendMode::Translucent, WidgetKind::Picture);
     pointer.Place(PointerStartX, PointerStartY, PointerSize, PointerSize, PointerDepth, OpaqueWhite);
+}
+
+WidgetCallback MenuFrame::Opens(void (MenuFrame::*screen)())
+{
+    return [this, screen](Widget&) { (this->*screen)(); };
+}
+
+WidgetCallback MenuFrame::Acting(void (*action)(MenuFrame&, Widget&))
+{
+    return [this, action](Widget& widget) { action(*this, widget); };
 }
 
 ScreenBuilder MenuFrame::BeginScreen(MenuScreenId id, const MenuGameState& state)

@@ -28,12 +28,8 @@ public:
     static constexpr int PointerLeft = 10, PointerRight = 990, PointerTop = 10, PointerBottom = 740;
 
     explicit MenuFrame(MenuGame& game);
-    ~MenuFrame();
     MenuFrame(const MenuFrame&) = delete;
     MenuFrame& operator=(const MenuFrame&) = delete;
-
-    // The program's one menu frame, where the plain button callbacks find the game.
-    static MenuFrame& Instance();
 
     MenuGame& Game() { return game_; }
     MenuGameState State() { return game_.MenuState(); }
@@ -103,6 +99,13 @@ public:
     GameOptions optionsBackup; // the options as the options screen found them
 
 private:
+    // A button that opens another screen of this frame.
+    WidgetCallback Opens(void (MenuFrame::*screen)());
+    // A button action that needs this frame and the widget clicked.
+    WidgetCallback Acting(void (*action)(MenuFrame&, Widget&));
+    // A new game from the first level.
+    WidgetCallback StartsNewGame();
+
     // The steps every builder starts with; the builder adds to the list.
     ScreenBuilder BeginScreen(MenuScreenId id, const MenuGameState& state);
     // A question on its panel over the screen it asks about, which stays drawn beneath.

@@ -1,8 +1,8 @@
 #pragma once
 // What the menus reach of the game: its state, as references to the
 // application's own fields, and the game actions the buttons start. The
-// application implements it; button callbacks are plain functions, so they
-// find it through the menu frame's one instance.
+// application implements it; the menu frame hands itself to the buttons'
+// actions, so they reach the game through the frame they belong to.
 #include <cstdint>
 
 #include "audio/music_player.h"

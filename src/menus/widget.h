@@ -1,9 +1,11 @@
 #pragma once
 // The image widget of the menus: buttons, check boxes, radio buttons, pictures
 // and frames. It shows a short looping picture sequence per state and reports
-// a click (a release of the left button over it) through a plain callback.
+// a click (a release of the left button over it) through its callback.
 #include <cstdint>
+#include <functional>
 #include <string>
+#include <utility>
 
 #include "menus/image_list.h"
 #include "menus/widget_context.h"
@@ -12,8 +14,8 @@
 namespace kollo2 {
 
 class Widget;
-// Callbacks carry no context: they reach the game through the application object.
-using WidgetCallback = void (*)(Widget&);
+// A button's action, holding whatever it acts on.
+using WidgetCallback = std::function<void(Widget&)>;
 
 // Every widget of the game is placed in opaque white.
 inline constexpr uint32_t OpaqueWhite = 0xFFFFFFFF;
@@ -36,7 +38,7 @@ public:
     BlendMode blend = BlendMode::Opaque;
     WidgetState state = WidgetState::OnFree;
     WidgetKind kind = WidgetKind::Button;
-    WidgetCallback callback = nullptr;
+    WidgetCallback callback;
     bool checked = false;
     bool changed = false; // a check box toggled or a radio button became checked in this update
     TextureFilter mipFilter = TextureFilter::Point;
@@ -51,7 +53,7 @@ public:
     // Puts the widget at rest at its place: state OnFree, first OnFree picture.
     // colour is 0xAARRGGBB.
     void Place(int32_t left, int32_t top, int32_t w, int32_t h, float z, uint32_t colour);
-    void SetCallback(WidgetCallback function) { callback = function; }
+    void SetCallback(WidgetCallback function) { callback = std::move(function); }
 
     // Mouse position in virtual units; released = the left button went up this
     // frame. Does nothing while inactive or hidden. After a callback has run

@@ -21,8 +21,15 @@ void TextLabel::Draw(const WidgetContext& context) const
     device.SetState(RenderState::Lighting, false);
     device.SetStage0(TextureStageState::MinFilter, TextureFilter::Linear);
     device.SetStage0(TextureStageState::MagFilter, TextureFilter::Linear);
-    DrawStringAligned(*font, text, x * s, y * s, depth, glyphWidth * s, glyphHeight * s, red, green, blue, alpha,
-                      Blend::SrcAlpha, Blend::InvSrcAlpha, device, alignment, 1.0f);
+    const TextStyle style{.glyphWidth = glyphWidth * s,
+                          .glyphHeight = glyphHeight * s,
+                          .red = red,
+                          .green = green,
+                          .blue = blue,
+                          .alpha = alpha,
+                          .alignment = alignment,
+                          .shadowOffset = 1.0f};
+    DrawStringAligned(*font, text, x * s, y * s, style, device);
     device.SetState(RenderState::AlphaBlendEnable, false);
     device.SetState(RenderState::ZWriteEnable, true);
     device.SetState(RenderState::ZEnable, true);

@@ -3,7 +3,9 @@
 // updated once and drawn once per menu frame. Each screen keeps its list for
 // the whole run and refills it whenever it is shown.
 #include <array>
+#include <functional>
 #include <memory>
+#include <utility>
 #include <vector>
 
 #include "menus/widget.h"
@@ -17,7 +19,7 @@ class WidgetList {
 public:
     static constexpr int RadioGroupCount = 5;
     static constexpr float TabDelay = 0.3f; // seconds before Tab, Escape or Enter act again
-    using FrameCallback = void (*)(WidgetList&);
+    using FrameCallback = std::function<void(WidgetList&)>;
 
     // Each kind in its own order, which is also its update and drawing order.
     std::vector<std::unique_ptr<Widget>> widgets; // buttons, check boxes, pictures
@@ -30,7 +32,7 @@ public:
     // Set by every screen as it is built, so the release that opened the screen
     // clicks nothing on it: the next update only clears it.
     bool skip = false;
-    FrameCallback frameCallback = nullptr;
+    FrameCallback frameCallback;
 
     WidgetList() = default;
     WidgetList(const WidgetList&) = delete;
@@ -46,7 +48,7 @@ public:
     // callback may clear the very list that is running it: what it removes is
     // kept alive until that update has finished.
     void Clear();
-    void SetFrameCallback(FrameCallback function) { frameCallback = function; }
+    void SetFrameCallback(FrameCallback function) { frameCallback = std::move(function); }
 
     // down = the left button is held this frame; released = it was held in the
     // previous frame and is not now. Callbacks may clear and refill any list,

@@ -65,9 +65,12 @@ void TextBox::Draw(const WidgetContext& context) const
     if (focused && !markShown)
         centre -= MarkShift;
     const float s = context.scale;
-    DrawStringAligned(context.font, shown, centre * s, (y + TextTop) * s, depth, TextGlyphSize * s,
-                      TextGlyphSize * s, 255.0f, 255.0f, 0.0f, 255.0f, Blend::SrcAlpha, Blend::InvSrcAlpha,
-                      context.device, AlignCentre, 1.0f);
+    const TextStyle yellow{.glyphWidth = TextGlyphSize * s,
+                           .glyphHeight = TextGlyphSize * s,
+                           .blue = 0.0f,
+                           .alignment = AlignCentre,
+                           .shadowOffset = 1.0f};
+    DrawStringAligned(context.font, shown, centre * s, (y + TextTop) * s, yellow, context.device);
 }
 
 } // namespace kollo2

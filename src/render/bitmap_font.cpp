@@ -67,9 +67,8 @@ float TextWidth(const BitmapFont& font, const std::string& text, float glyphWidt
     return width;
 }
 
-void DrawString(const BitmapFont& font, const std::string& text, float x, float y, float, float glyphWidth,
-                float glyphHeight, float red, float green, float blue, float alpha, Blend sourceBlend,
-                Blend destinationBlend, Device& device)
+void DrawString(const BitmapFont& font, const std::string& text, float x, float y, const TextStyle& style,
+                Device& device)
 {
     device.SetState(RenderState::ZEnable, false);
     device.SetState(RenderState::ZWriteEnable, false);
@@ -83,11 +82,11 @@ void DrawString(const BitmapFont& font, const std::string& text, float x, float 
     device.SetStage0(TextureStageState::AlphaArg1, TextureArg::Texture);
     device.SetStage0(TextureStageState::ColorOp, TextureOp::Modulate);
     device.SetStage0(TextureStageState::AlphaOp, TextureOp::Modulate);
-    device.SetState(RenderState::SrcBlend, sourceBlend);
-    device.SetState(RenderState::DestBlend, destinationBlend);
+    device.SetState(RenderState::SrcBlend, style.sourceBlend);
+    device.SetState(RenderState::DestBlend, style.destinationBlend);
     device.SetTexture(0, font.texture.get());
 
-    const PackedColor color = TruncatedColor(red, green, blue, alpha);
+    const PackedColor color = TruncatedColor(style.red, style.green, style.blue, style.alpha);
     // A font that was never loaded has no grid to cut cells from.
     if (font.columns > 0 && font.rows > 0) {
         const float columns = static_cast<float>(font.columns);
@@ -102,8 +101,8 @@ void DrawString(const BitmapFont& font, const std::string& text, float x, float 
             // The top 6 % of each cell is left out.
             const float vT = (static_cast<float>(row) + 0.06f) / rows;
             const float vB = static_cast<float>(row + 1) / rows;
-            const float left = x + pen, right = left + glyphWidth * w;
-            const float top = y, bottom = y + glyphHeight;
+            const float left = x + pen, right = left + style.glyphWidth * w;
+            const float top = y, bottom = y + style.glyphHeight;
             const ScreenVertex quad[4] = {
                 {left, bottom, -2.0f, 1.0f, color, uL, vB},
                 {left, top, -2.0f, 1.0f, color, uL, vT},
@@ -111,28 +110,30 @@ void DrawString(const BitmapFont& font, const std::string& text, float x, float 
                 {right, top, -2.0f, 1.0f, color, uR, vT},
             };
             device.DrawPrimitiveUP(PrimitiveType::TriangleStrip, 2, quad);
-            pen += glyphWidth * w;
+            pen += style.glyphWidth * w;
         }
     }
     device.SetState(RenderState::ZWriteEnable, true);
     device.SetState(RenderState::ZEnable, true);
 }
 
-void DrawStringAligned(const BitmapFont& font, const std::string& text, float x, float y, float depth,
-                       float glyphWidth, float glyphHeight, float red, float green, float blue, float alpha,
-                       Blend sourceBlend, Blend destinationBlend, Device& device, int alignment, float shadowOffset)
+void DrawStringAligned(const BitmapFont& font, const std::string& text, float x, float y, const TextStyle& style,
+                       Device& device)
 {
-    switch (alignment) {
+    switch (style.alignment) {
     case AlignLeft: break;
-    case AlignRight: x -= TextWidth(font, text, glyphWidth); break;
-    case AlignCentre: x -= TextWidth(font, text, glyphWidth) / 2.0f; break;
+    case AlignRight: x -= TextWidth(font, text, style.glyphWidth); break;
+    case AlignCentre: x -= TextWidth(font, text, style.glyphWidth) / 2.0f; break;
     default: return;
     }
-    if (shadowOffset != 0.0f)
-        DrawString(font, text, x + shadowOffset, y + shadowOffset, depth, glyphWidth, glyphHeight, 100, 0, 100, alpha,
-                   sourceBlend, destinationBlend, device);
-    DrawString(font, text, x, y, depth, glyphWidth, glyphHeight, red, green, blue, alpha, sourceBlend,
-               destinationBlend, device);
+    if (style.shadowOffset != 0.0f) {
+        TextStyle shadow = style;
+        shadow.red = 100.0f;
+        shadow.green = 0.0f;
+        shadow.blue = 100.0f;
+        DrawString(font, text, x + style.shadowOffset, y + style.shadowOffset, shadow, device);
+    }
+    DrawString(font, text, x, y, style, device);
 }
 
 } // namespace kollo2

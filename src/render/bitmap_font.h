@@ -39,16 +39,26 @@ void ReleaseFont(BitmapFont& font);
 
 float TextWidth(const BitmapFont& font, const std::string& text, float glyphWidth);
 
-// (x, y) is the top-left pixel of the first character; depth is not used.
-void DrawString(const BitmapFont& font, const std::string& text, float x, float y, float depth, float glyphWidth,
-                float glyphHeight, float red, float green, float blue, float alpha, Blend sourceBlend,
-                Blend destinationBlend, Device& device);
+// How a line of text is drawn: glyph size in pixels, colour (red, green,
+// blue, alpha, each 0..255), the blend factors, and, for DrawStringAligned
+// only, the alignment and the offset of a shadow (0: none).
+struct TextStyle {
+    float glyphWidth = 0.0f, glyphHeight = 0.0f;
+    float red = 255.0f, green = 255.0f, blue = 255.0f, alpha = 255.0f;
+    Blend sourceBlend = Blend::SrcAlpha;
+    Blend destinationBlend = Blend::InvSrcAlpha;
+    int alignment = AlignLeft;
+    float shadowOffset = 0.0f;
+};
 
-// x is the left edge, right edge or centre by alignment (other values draw
-// nothing); a non-zero shadow offset first draws a dark magenta copy that far
-// right and down.
-void DrawStringAligned(const BitmapFont& font, const std::string& text, float x, float y, float depth,
-                       float glyphWidth, float glyphHeight, float red, float green, float blue, float alpha,
-                       Blend sourceBlend, Blend destinationBlend, Device& device, int alignment, float shadowOffset);
+// (x, y) is the top-left pixel of the first character.
+void DrawString(const BitmapFont& font, const std::string& text, float x, float y, const TextStyle& style,
+                Device& device);
+
+// x is the left edge, right edge or centre by the style's alignment (other
+// values draw nothing); a non-zero shadow offset first draws a dark magenta
+// copy that far right and down.
+void DrawStringAligned(const BitmapFont& font, const std::string& text, float x, float y, const TextStyle& style,
+                       Device& device);
 
 } // namespace kollo2

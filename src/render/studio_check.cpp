@@ -110,9 +110,7 @@ private:
         if (!InRange(group, main_.GroupCount()))
             return "sequence group " + std::to_string(group) + " does not exist";
         ModelImage image = group == 0 ? images_.main : images_.groups[static_cast<size_t>(group)];
-        int64_t base = seq.AnimOffset();
-        if (group == 0)
-            base += GroupAt(images_.main, 0).DataOffset();
+        const int64_t base = AnimationBase(images_.main, seq);
         int blocks = seq.BlendCount() >= 4 ? 4 : seq.BlendCount() >= 2 ? 2 : 1;
         if (!TableFits(image, base, int64_t{blocks} * bones, AnimRecordSize))
             return "animation records at " + std::to_string(base) + " do not fit in the file";

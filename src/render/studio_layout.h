@@ -211,6 +211,17 @@ inline SequenceGroup GroupAt(ModelImage image, int i)
 {
     return {image.data() + HeaderOf(image).GroupOffset() + GroupSize * i};
 }
+// Where a sequence's animation records start in the image that holds them: in
+// the main file, after group 0's data offset; in a group file, at the
+// sequence's own offset. Both offsets come from the file: they add as 64-bit
+// numbers, so no pair of them can wrap.
+inline int64_t AnimationBase(ModelImage main, Sequence seq)
+{
+    int64_t base = seq.AnimOffset();
+    if (seq.Group() == 0)
+        base += GroupAt(main, 0).DataOffset();
+    return base;
+}
 inline TextureEntry TextureAt(ModelImage image, int i)
 {
     return {image.data() + HeaderOf(image).TextureOffset() + TextureSize * i};

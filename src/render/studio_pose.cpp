@@ -18,13 +18,11 @@ PoseWorkspace& SharedPoseWorkspace()
 
 AnimationBlock LocateAnimation(const ModelImages& images, int sequence)
 {
-    Sequence seq = SequenceAt(images.main, sequence);
-    int group = seq.Group();
-    if (group == 0)
-        // Both offsets come from the file: added as ints they can overflow
-        // (a model without bones passes the checks whatever they hold).
-        return {images.main, static_cast<size_t>(int64_t{GroupAt(images.main, 0).DataOffset()} + seq.AnimOffset())};
-    return {images.groups[static_cast<size_t>(group)], static_cast<size_t>(seq.AnimOffset())};
+    // A model without bones passes the load checks whatever its offsets hold.
+    const Sequence seq = SequenceAt(images.main, sequence);
+    const int group = seq.Group();
+    const ModelImage image = group == 0 ? images.main : images.groups[static_cast<size_t>(group)];
+    return {image, static_cast<size_t>(AnimationBase(images.main, seq))};
 }
 
 } // namespace studio

@@ -1,18 +1,14 @@
 #include "shell/display_shell.h"
 
 #include <cstdio>
-#include <fstream>
 
 #include "platform/fatal_error.h"
 
 namespace kollo2 {
 
-DisplayShell* DisplayShell::instance_ = nullptr;
-
 DisplayShell::DisplayShell(ShellPlatform& platform)
     : platform_(platform), timer_([&platform] { return platform.Counter(); }, platform.CounterFrequency())
 {
-    instance_ = this;
 }
 
 PresentParameters DisplayShell::CurrentPresentParameters() const
@@ -227,14 +223,6 @@ ResultCode DisplayShell::ErrorBox(ResultCode kind, ErrorSeverity severity, const
             HandleMessage({ShellMessageType::Close});
     }
     return kind;
-}
-
-std::string FindMediaFile(const std::string& name, bool* found)
-{
-    bool opened = static_cast<bool>(std::ifstream(name, std::ios::binary));
-    if (found)
-        *found = opened;
-    return name;
 }
 
 } // namespace kollo2

@@ -17,8 +17,6 @@ public:
     DisplayShell(const DisplayShell&) = delete;
     DisplayShell& operator=(const DisplayShell&) = delete;
 
-    static DisplayShell* Instance() { return instance_; }
-
     // Lifecycle hooks, in the order the shell knows them.
     virtual ResultCode StartUp() { return ResultOk; }
     virtual ResultCode CreateDeviceObjects() { return ResultOk; }
@@ -52,7 +50,6 @@ public:
     int BackBufferHeight() const { return device_ ? device_->BackBufferHeight() : 0; }
     // The width presented to the player: the back buffer's.
     int PresentationWidth() const { return presentation_.width; }
-    double TimerCommandResult(TimerCommand command) { return timer_(command); }
     // Frames are held to the display's pace (on by default); benchmarks and
     // tools that measure turn it off.
     void SetFramePacing(bool on);
@@ -63,7 +60,7 @@ public:
 
 protected:
     // Settings a game may change before Create.
-    std::string windowTitle_ = "D3D8 Application";
+    std::string windowTitle_; // the game names its window
     int creationWidth_ = 400;
     int creationHeight_ = 300;
     // The fullscreen resolution.
@@ -87,7 +84,6 @@ private:
     // when a message was received.
     bool NextMessage(ShellMessage& message);
 
-    static DisplayShell* instance_;
     ShellPlatform& platform_;
     ShellTimer timer_;
     FramePacer pacer_;
@@ -102,10 +98,5 @@ private:
     bool closeRequested_ = false;
     int exitStatus_ = 0;
 };
-
-// The path under which a data file is opened: the name itself. (The media
-// folder of the original platform does not exist here.) found tells whether
-// the file could be opened.
-std::string FindMediaFile(const std::string& name, bool* found = nullptr);
 
 } // namespace kollo2

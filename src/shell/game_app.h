@@ -30,8 +30,6 @@ public:
     // Every file of the game is read from data.
     GameApp(ShellPlatform& platform, const DataFolder& data);
 
-    static GameApp& Instance() { return *static_cast<GameApp*>(DisplayShell::Instance()); }
-
     ResultCode StartUp() override;
     ResultCode CreateDeviceObjects() override;
     ResultCode RestoreDeviceObjects() override;

@@ -11,11 +11,27 @@ namespace kollo2 {
 
 MenuGameState GameApp::MenuState()
 {
-    return {*device(),   GameMode,         ScreenId,          play.GameRunning, play.KeyDelay,
-            play.GameTimers[SavedNotice], options, activeBrightness, activeSoundVolume, activeMusicVolume,
-            ElapsedTime, Scale2DX,         play.Camera,       textures,         font,
-            sounds,      music,            meshes,            input,            mouse,
-            buttonEdges};
+    return {.device = *device(),
+            .gameMode = GameMode,
+            .screenId = ScreenId,
+            .gameRunning = play.GameRunning,
+            .keyDelay = play.KeyDelay,
+            .savedNotice = play.GameTimers[SavedNotice],
+            .options = options,
+            .activeBrightness = activeBrightness,
+            .activeSoundVolume = activeSoundVolume,
+            .activeMusicVolume = activeMusicVolume,
+            .elapsedTime = ElapsedTime,
+            .scale = Scale2DX,
+            .camera = play.Camera,
+            .textures = textures,
+            .font = font,
+            .sounds = sounds,
+            .music = music,
+            .meshes = meshes,
+            .input = input,
+            .mouse = mouse,
+            .buttonEdges = buttonEdges};
 }
 
 void GameApp::ShowMainMenu() { menus.ShowMainMenu(); }

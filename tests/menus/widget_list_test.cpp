@@ -231,7 +231,10 @@ TEST_F(WidgetListTest, ClearEmptiesEveryKindButKeepsTheScreenSettings)
         EXPECT_TRUE(group.empty());
     EXPECT_EQ(list.underlay, &under);
     EXPECT_TRUE(list.skip);
-    EXPECT_EQ(list.frameCallback, LogFrame);
+    ASSERT_TRUE(list.frameCallback);
+    events.clear();
+    list.frameCallback(list);
+    EXPECT_EQ(events, std::vector<std::string>{"frame"}); // still the callback it was given
 }
 
 TEST_F(WidgetListTest, TheUnderlayIsDrawnFirstButNeverUpdated)

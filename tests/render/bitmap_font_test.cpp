@@ -9,6 +9,7 @@ using namespace kollo2;
 
 namespace {
 const std::string kRender = FIXTURES_DIR "/render";
+constexpr TextStyle White20x30{.glyphWidth = 20, .glyphHeight = 30};
 
 BitmapFont TestFont(RecordingDevice& device)
 {
@@ -21,8 +22,9 @@ BitmapFont TestFont(RecordingDevice& device)
 
 void Draw(const BitmapFont& font, RecordingDevice& device, const std::string& text, int alignment, float x = 100)
 {
-    DrawStringAligned(font, text, x, 50, 0, 20, 30, 255, 255, 0, 200, Blend::SrcAlpha, Blend::InvSrcAlpha, device,
-                      alignment, 1);
+    const TextStyle style{
+        .glyphWidth = 20, .glyphHeight = 30, .blue = 0, .alpha = 200, .alignment = alignment, .shadowOffset = 1};
+    DrawStringAligned(font, text, x, 50, style, device);
 }
 
 int CellOf(const RecordedDraw& draw, const BitmapFont& font)
@@ -75,7 +77,7 @@ TEST(BitmapFont, QuadCoversTheGlyphWidthAndSkipsTheTopOfItsCell)
 {
     RecordingDevice device;
     BitmapFont font = TestFont(device);
-    DrawString(font, "A", 10, 20, 0, 20, 30, 255, 255, 255, 255, Blend::SrcAlpha, Blend::InvSrcAlpha, device);
+    DrawString(font, "A", 10, 20, White20x30, device);
     ASSERT_EQ(device.draws.size(), 1u);
     const RecordedDraw& draw = device.draws[0];
     EXPECT_EQ(draw.type, PrimitiveType::TriangleStrip);
@@ -107,8 +109,7 @@ TEST(BitmapFont, ZAndUnmappedCodesDrawTheirCells)
     RecordingDevice device;
     BitmapFont font = TestFont(device);
     font.widths.fill(0.5f);
-    DrawString(font, std::string("z?\x80\x01", 4), 0, 0, 0, 20, 30, 255, 255, 255, 255, Blend::SrcAlpha,
-               Blend::InvSrcAlpha, device);
+    DrawString(font, std::string("z?\x80\x01", 4), 0, 0, White20x30, device);
     ASSERT_EQ(device.draws.size(), 4u);
     EXPECT_EQ(CellOf(device.draws[0], font), 95);
     for (int i = 1; i < 4; ++i)
@@ -122,7 +123,7 @@ TEST(BitmapFont, AnUnknownAlignmentDrawsNothingAndEmptyTextOnlySetsStates)
     device.Reset();
     Draw(font, device, "Ab", 4);
     EXPECT_TRUE(device.calls.empty());
-    DrawString(font, "", 0, 0, 0, 20, 30, 255, 255, 255, 255, Blend::SrcAlpha, Blend::One, device);
+    DrawString(font, "", 0, 0, {.glyphWidth = 20, .glyphHeight = 30, .destinationBlend = Blend::One}, device);
     EXPECT_TRUE(device.draws.empty());
     EXPECT_EQ(device.state.Get(RenderState::DestBlend), uint32_t(Blend::One));
 }
@@ -148,7 +149,7 @@ TEST(BitmapFont, AMissingTextureDrawsPlainQuadsAndReleaseDropsTheTexture)
     LoadFont(font, "no_such_font.tga", 16, 7, device, kRender);
     EXPECT_EQ(font.texture, nullptr);
     font.widths[33] = 0.5f;
-    DrawString(font, "A", 0, 0, 0, 20, 30, 255, 255, 255, 255, Blend::SrcAlpha, Blend::InvSrcAlpha, device);
+    DrawString(font, "A", 0, 0, White20x30, device);
     ASSERT_EQ(device.draws.size(), 1u);
     EXPECT_EQ(device.draws[0].state.texture, nullptr);
     font = TestFont(device);

@@ -81,8 +81,8 @@ Image ContentSheetTest::Cell(PackedColor clear, const std::string& label, const 
     device->BeginScene();
     draw(*device);
     device->SetState(RenderState::FogEnable, false);
-    DrawStringAligned(font, label, 4, 2, 0, 14, 16, 255, 255, 160, 255, Blend::SrcAlpha, Blend::InvSrcAlpha, *device,
-                      AlignLeft, 1);
+    DrawStringAligned(font, label, 4, 2, {.glyphWidth = 14, .glyphHeight = 16, .blue = 160, .shadowOffset = 1},
+                      *device);
     device->EndScene();
     device->Present();
     Image image;

@@ -104,8 +104,7 @@ TEST(GeneratedPictures, FontGlyphsFitTheQuadsTheGameDraws)
     for (char c : characters) {
         SCOPED_TRACE(std::string("character code ") + std::to_string(static_cast<unsigned char>(c)));
         device.draws.clear();
-        DrawString(font, std::string(1, c), 0, 0, 0, 32, 36, 255, 255, 255, 255, Blend::SrcAlpha, Blend::InvSrcAlpha,
-                   device);
+        DrawString(font, std::string(1, c), 0, 0, {.glyphWidth = 32, .glyphHeight = 36}, device);
         ASSERT_EQ(device.draws.size(), 1u);
         const ScreenVertex& topLeft = device.draws[0].Vertex<ScreenVertex>(1);
         const ScreenVertex& bottomRight = device.draws[0].Vertex<ScreenVertex>(2);
