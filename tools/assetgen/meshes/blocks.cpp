@@ -52,7 +52,7 @@ void BuildBlocks(const BuildContext& context)
         Prop p;
         int marble = p.AddMaterial("pillar1.jpg", Marble({235, 225, 210}, 106));
         p.Add(StandingBox({64, 12, 64}), marble);
-        p.Add(Translated(MakeLathe({{24, 0}, {20, 6}, {19, 80}, {26, 88}, {26, 94}, {0, 94}}, 10),
+        p.Add(Translated(MakeLathe({{24, 0}, {20, 6}, {19, 80}, {26, 88}, {26, 94}, {0, 94}}, 12),
                          {0, kFloor + 12, 0}),
               marble);
         p.Write(folder, "pillar1.x");
