@@ -3,8 +3,8 @@
 // down to -30; they are drawn at scale 1 unless a catalogue says otherwise.
 // Every triangle is paid for on every frame by a software rasteriser, a
 // level holds hundreds of blocks, and the play camera sees them from afar:
-// round shapes get no more sides than their outline needs at that distance,
-// and faces resting on the floor or on another part are left out.
+// round shapes get no more sides than their outline needs at that distance
+// and leave out their faces resting on the floor or on another part.
 
 #include "generator.h"
 #include "meshes/prop.h"
