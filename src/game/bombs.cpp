@@ -114,6 +114,7 @@ void PlayState::BreakBlocks(const std::vector<GridCell>& cross, float bombY)
         DebrisGroups.push_back(CreateBlastDebris(Effects(), (*found)->frame.position));
         EffectList.push_back(MakeSprite(BlockBurstParams(CellCentre(cell.row, cell.column, bombY))));
         value = 0;
+        BlockReach.erase(found->get());
         Blocks.erase(found);
     }
 }

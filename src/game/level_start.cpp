@@ -37,6 +37,7 @@ void PlayState::BuildLevel(const std::string& gameFolder)
     ReadLevelGrid(LevelMapPath(gameFolder, LevelNumber), LevelGrid);
     PlaceBlocks();
     MakeFloorAndHudIcons();
+    BlockReach = MeasureBlocks(Blocks, MeshTop(FloorList.front()));
     MonsterSpawnCells.clear();
     FlyerSpawnCells.clear();
     ReadLevelGrid(LevelMapPath(gameFolder, LevelNumber), MapCodes);

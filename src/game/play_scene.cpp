@@ -1,6 +1,7 @@
 #include "game/play_scene.h"
 
 #include "game/blob_shadows.h"
+#include "game/block_order.h"
 #include "game/character_pass.h"
 #include "game/effects_pass.h"
 #include "render/plane_cover.h"
@@ -18,6 +19,74 @@ void DrawMeshes(const std::vector<const XMesh*>& meshes, Device& device, Texture
 {
     for (const XMesh* mesh : meshes)
         DrawMesh(device, *mesh, textures.lastTextureName);
+}
+
+void DrawBlocks(const PlaySceneView& scene, Device& device, BlockGroup group)
+{
+    const Matrix4 viewProjection =
+        device.GetTransform(TransformType::View) * device.GetTransform(TransformType::Projection);
+    const Vector3 eye = scene.camera ? scene.camera->position : Vector3{};
+    for (Block* block : BlocksToDraw(scene.blocks, scene.blockBounds, viewProjection, eye, scene.shortcuts, group))
+        block->DrawMeshes(device);
+}
+
+// Blocks are drawn opaque and lit, without fog.
+void SetBlockStates(Device& device)
+{
+    device.SetState(RenderState::FogEnable, false);
+    device.SetState(RenderState::Lighting, true);
+    device.SetState(RenderState::AlphaTestEnable, false);
+    device.SetState(RenderState::AlphaBlendEnable, false);
+}
+
+// Shadows and marks lie on the floor. Drawn before the floor is in the depth
+// buffer, they are tested against the depth of the blocks standing on it
+// alone: the blocks hide them just as they do when drawn after them.
+void DrawMarksOnFloor(const PlaySceneView& scene, Device& device, TextureCaches& textures, bool behindBlocks)
+{
+    auto testDepth = [](SpriteEffect& mark, bool on) {
+        mark.depth = on;
+        mark.depthTestOnly = on;
+    };
+    for (SpriteEffect* shadow : {scene.largeShadow, scene.smallShadow})
+        if (shadow)
+            testDepth(*shadow, behindBlocks);
+    DrawBlobShadows(scene, device, textures);
+    for (SpriteEffect* shadow : {scene.largeShadow, scene.smallShadow})
+        if (shadow)
+            testDepth(*shadow, false);
+    for (const SpriteEffect& decal : scene.decals) {
+        if (behindBlocks) {
+            SpriteEffect tested = decal;
+            testDepth(tested, true);
+            DrawSpriteOriented(tested, device, textures.sprite, textures.lastTextureName);
+        } else {
+            DrawSpriteOriented(decal, device, textures.sprite, textures.lastTextureName);
+        }
+    }
+}
+
+// The floor with the blocks standing on it already drawn: the depth test
+// turns away the floor they cover. Its depth is laid only after the marks on
+// it, for what is drawn later (a monster sinking through it).
+void DrawFloorAfterStandingBlocks(const PlaySceneView& scene, Device& device, TextureCaches& textures)
+{
+    const uint32_t alphaTest = device.GetRenderState(RenderState::AlphaTestEnable);
+    const uint32_t fog = device.GetRenderState(RenderState::FogEnable);
+    SetBlockStates(device);
+    SetDepth(device, true);
+    DrawBlocks(scene, device, BlockGroup::StandingOnFloor);
+    device.SetRenderState(RenderState::AlphaTestEnable, alphaTest);
+    device.SetRenderState(RenderState::FogEnable, fog);
+
+    device.SetState(RenderState::ZWriteEnable, false);
+    DrawMesh(device, *scene.floor, textures.lastTextureName);
+    DrawMarksOnFloor(scene, device, textures, true);
+
+    SetDepth(device, true);
+    device.SetState(RenderState::ColorWriteEnable, 0);
+    DrawMesh(device, *scene.floor, textures.lastTextureName);
+    device.SetState(RenderState::ColorWriteEnable, ColorWriteAll);
 }
 } // namespace
 
@@ -40,15 +109,17 @@ void DrawPlayScene(const PlaySceneView& scene, Device& device, TextureCaches& te
                    floorHidesSky ? &underFloor : nullptr);
 
     device.SetState(RenderState::Lighting, true);
-    SetDepth(device, true);
-    if (scene.floor)
-        DrawMesh(device, *scene.floor, textures.lastTextureName);
-
-    // Shadows and marks lie on the floor: they neither hide nor are hidden by it.
-    SetDepth(device, false);
-    DrawBlobShadows(scene, device, textures);
-    for (const SpriteEffect& decal : scene.decals)
-        DrawSpriteOriented(decal, device, textures.sprite, textures.lastTextureName);
+    const bool standingBlocksFirst = scene.shortcuts.floorAfterBlocks && scene.floor && scene.blockBounds;
+    if (standingBlocksFirst) {
+        DrawFloorAfterStandingBlocks(scene, device, textures);
+    } else {
+        SetDepth(device, true);
+        if (scene.floor)
+            DrawMesh(device, *scene.floor, textures.lastTextureName);
+        // Shadows and marks lie on the floor: they neither hide nor are hidden by it.
+        SetDepth(device, false);
+        DrawMarksOnFloor(scene, device, textures, false);
+    }
 
     SetDepth(device, true);
     DrawCharacters(scene, device, textures);
@@ -61,12 +132,8 @@ void DrawPlayScene(const PlaySceneView& scene, Device& device, TextureCaches& te
     DrawMeshes(scene.floorBonuses, device, textures);
     DrawMeshes(scene.fuelContainers, device, textures);
 
-    device.SetState(RenderState::FogEnable, false);
-    device.SetState(RenderState::Lighting, true);
-    device.SetState(RenderState::AlphaTestEnable, false);
-    device.SetState(RenderState::AlphaBlendEnable, false);
-    for (const std::unique_ptr<Block>& block : scene.blocks)
-        block->DrawMeshes(device);
+    SetBlockStates(device);
+    DrawBlocks(scene, device, standingBlocksFirst ? BlockGroup::NotStandingOnFloor : BlockGroup::All);
 
     device.SetState(RenderState::AlphaBlendEnable, false);
     device.SetState(RenderState::Lighting, false);

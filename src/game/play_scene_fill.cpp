@@ -38,6 +38,8 @@ HudValues PlayState::HudNow() const
 PlaySceneView PlayState::SceneView()
 {
     PlaySceneView view;
+    view.shortcuts = Shortcuts;
+    view.blockBounds = &BlockReach;
     view.camera = &Camera;
     view.clouds = &Clouds;
     view.floor = FloorList.empty() ? nullptr : &FloorList.front();

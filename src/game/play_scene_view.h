@@ -9,6 +9,7 @@
 
 #include "actors/blocks/block.h"
 #include "core/motion_frame.h"
+#include "game/block_bounds.h"
 #include "game/hud.h"
 #include "render/animated_model.h"
 #include "render/cloud_layer.h"
@@ -34,7 +35,18 @@ struct SceneBomb {
     const SpriteEffect* spark = nullptr;
 };
 
+// Ways of drawing the same picture for less work. Each can be turned off, so
+// that the frame probe can weigh it against the plain way.
+struct SceneShortcuts {
+    bool cullBlocks = true;       // blocks whose sphere lies outside the view are not sent
+    bool sortBlocks = true;       // blocks nearest first: the depth test turns away more
+    bool floorAfterBlocks = true; // blocks standing on the floor first: its covered part is never shaded
+};
+
 struct PlaySceneView {
+    SceneShortcuts shortcuts;
+    const BlockBounds* blockBounds = nullptr; // null: no block is culled or drawn before the floor
+
     const MotionFrame* camera = nullptr;
     const CloudLayer* clouds = nullptr;
     const XMesh* floor = nullptr;

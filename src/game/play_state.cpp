@@ -54,6 +54,7 @@ void PlayState::FreeLevelObjects()
         block->DestroyModels();
     }
     Blocks.clear();
+    BlockReach.clear();
     Monsters.clear();
     Flyers.clear();
     Bombs.clear();

@@ -75,6 +75,8 @@ public:
     std::unique_ptr<PlayerCharacter> Hero;
     std::unique_ptr<AnimatedModel> RunningHero;
     std::vector<std::unique_ptr<Block>> Blocks;
+    BlockBounds BlockReach; // measured at level start, for the scene drawing
+    SceneShortcuts Shortcuts;
     MonsterList Monsters;
     FlyerList Flyers;
     std::vector<XMesh> FloorList;

@@ -76,6 +76,7 @@ std::array<uint32_t, static_cast<size_t>(RenderState::Count)> DefaultRenderState
     set(RenderState::DitherEnable, 0);
     set(RenderState::CullMode, static_cast<uint32_t>(Cull::CounterClockwise));
     set(RenderState::NormalizeNormals, 0);
+    set(RenderState::ColorWriteEnable, ColorWriteAll);
     return s;
 }
 

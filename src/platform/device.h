@@ -51,6 +51,7 @@ enum class RenderState {
     DitherEnable,     // bool
     CullMode,         // Cull
     NormalizeNormals, // bool
+    ColorWriteEnable, // ColorWrite bits
     Count
 };
 
@@ -62,6 +63,9 @@ enum class CompareFunc : uint32_t { Never = 1, Less, Equal, LessEqual, Greater, 
 enum class Cull : uint32_t { None = 1, Clockwise, CounterClockwise };
 enum class FogMode : uint32_t { None = 0, Exp, Exp2, Linear };
 enum class ShadeMode : uint32_t { Flat = 1, Gouraud };
+// Which channels a draw writes; none lays down depth alone.
+enum ColorWrite : uint32_t { ColorWriteRed = 1, ColorWriteGreen = 2, ColorWriteBlue = 4, ColorWriteAlpha = 8,
+                             ColorWriteAll = 15 };
 
 // Float render states (fog start and end) travel as their bit pattern.
 uint32_t FloatState(float value);

@@ -143,6 +143,8 @@ void GlDevice::Clear(uint32_t flags, PackedColor color, float z)
 {
     Flush();
     backBuffers_[drawing_].Bind();
+    // Direct3D clears whole pixels, whatever channels draws may write.
+    glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
     GLbitfield mask = 0;
     if (flags & ClearTarget) {
         glClearColor(((color >> 16) & 0xff) / 255.0f, ((color >> 8) & 0xff) / 255.0f, (color & 0xff) / 255.0f,
@@ -156,7 +158,7 @@ void GlDevice::Clear(uint32_t flags, PackedColor color, float z)
     }
     if (mask)
         glClear(mask);
-    dirty_ |= DirtyRenderStates; // the depth write mask
+    dirty_ |= DirtyRenderStates; // the depth and colour write masks
 }
 
 void GlDevice::Present()
@@ -174,6 +176,7 @@ void GlDevice::ShowInWindow(const GlRenderTarget& frame)
     int windowWidth = 0, windowHeight = 0;
     window_.DrawableSize(windowWidth, windowHeight);
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
     PixelRect r = LetterboxRect(params_.width, params_.height, windowWidth, windowHeight);
     if (r != PixelRect{0, 0, windowWidth, windowHeight}) {
         glViewport(0, 0, windowWidth, windowHeight);

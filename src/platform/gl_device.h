@@ -37,6 +37,8 @@ public:
     void NotifyLost() { lossReported_ = true; }
     // The last presented frame after the gamma ramp, top row first.
     bool ReadPixels(Image& out);
+    // Off: vertex streams get fresh storage whenever they fill (for the frame probe).
+    void ReuseStreamStorage(bool reuse) { batch_->ReuseStreamStorage(reuse); }
 
     DeviceStatus TestCooperativeLevel() override;
     void Clear(uint32_t flags, PackedColor color, float z) override;

@@ -8,8 +8,8 @@ namespace kollo2 {
 namespace {
 constexpr size_t MaxBatchBytes = 4u << 20;
 // The driver keeps every stream buffer's storage resident, six of them even
-// when idle; a busy frame fills this size a few times over and orphans it,
-// which costs far less than holding megabytes that are never written.
+// when idle; a busy frame goes round this size a few times, which costs far
+// less than holding megabytes that are never written.
 constexpr size_t StreamBufferBytes = 1u << 20;
 
 enum Attribute : GLuint { Position = 0, Color = 1, Normal = 2, TexCoord = 3 };
@@ -44,16 +44,20 @@ void DescribeLayout(VertexFormat format)
 }
 } // namespace
 
-size_t GlDrawBatch::StreamBuffer::Write(const void* data, size_t bytes, size_t align)
+size_t GlDrawBatch::StreamBuffer::Write(const void* data, size_t bytes, size_t align, bool reuseStorage)
 {
     size_t offset = (used + align - 1) / align * align;
-    GLbitfield access = GL_MAP_WRITE_BIT | GL_MAP_INVALIDATE_RANGE_BIT | GL_MAP_UNSYNCHRONIZED_BIT;
     if (offset + bytes > capacity) {
-        // Full: fresh storage, the old one stays with the draws that use it.
-        capacity = std::max(bytes, StreamBufferBytes);
-        glBufferData(target, static_cast<GLsizeiptr>(capacity), nullptr, GL_STREAM_DRAW);
+        if (bytes > capacity || !reuseStorage)
+            FreshStorage(std::max(bytes, capacity));
+        else
+            FenceWrittenSegments();
         offset = 0;
+    } else if (used > 0 && SegmentOf(offset) != SegmentOf(used - 1)) {
+        FenceWrittenSegments();
     }
+    WaitForSegments(SegmentOf(offset), SegmentOf(offset + bytes - 1));
+    GLbitfield access = GL_MAP_WRITE_BIT | GL_MAP_INVALIDATE_RANGE_BIT | GL_MAP_UNSYNCHRONIZED_BIT;
     void* destination = glMapBufferRange(target, static_cast<GLintptr>(offset), static_cast<GLsizeiptr>(bytes), access);
     if (destination) {
         std::memcpy(destination, data, bytes);
@@ -65,6 +69,50 @@ size_t GlDrawBatch::StreamBuffer::Write(const void* data, size_t bytes, size_t a
     return offset;
 }
 
+void GlDrawBatch::StreamBuffer::FreshStorage(size_t bytes)
+{
+    // The old storage stays with the draws that use it.
+    DropFences();
+    capacity = bytes;
+    used = 0;
+    glBufferData(target, static_cast<GLsizeiptr>(capacity), nullptr, GL_STREAM_DRAW);
+}
+
+void GlDrawBatch::StreamBuffer::DropFences()
+{
+    for (size_t s = 0; s < RingSegments; ++s) {
+        if (fences[s])
+            glDeleteSync(fences[s]);
+        fences[s] = nullptr;
+        written[s] = false;
+    }
+}
+
+void GlDrawBatch::StreamBuffer::FenceWrittenSegments()
+{
+    // Every draw that reads these segments has been sent by now.
+    for (size_t s = 0; s < RingSegments; ++s) {
+        if (!written[s])
+            continue;
+        fences[s] = glFenceSync(GL_SYNC_GPU_COMMANDS_COMPLETE, 0);
+        written[s] = false;
+    }
+}
+
+void GlDrawBatch::StreamBuffer::WaitForSegments(size_t first, size_t last)
+{
+    constexpr GLuint64 OneSecond = 1000000000;
+    for (size_t s = first; s <= last; ++s) {
+        if (fences[s]) {
+            while (glClientWaitSync(fences[s], GL_SYNC_FLUSH_COMMANDS_BIT, OneSecond) == GL_TIMEOUT_EXPIRED) {
+            }
+            glDeleteSync(fences[s]);
+            fences[s] = nullptr;
+        }
+        written[s] = true;
+    }
+}
+
 GlDrawBatch::GlDrawBatch()
 {
     glGenVertexArrays(3, arrays_);
@@ -74,8 +122,7 @@ GlDrawBatch::GlDrawBatch()
             b->target = b == &vertexBuffers_[f] ? GL_ARRAY_BUFFER : GL_ELEMENT_ARRAY_BUFFER;
             glGenBuffers(1, &b->name);
             glBindBuffer(b->target, b->name);
-            b->capacity = StreamBufferBytes;
-            glBufferData(b->target, static_cast<GLsizeiptr>(b->capacity), nullptr, GL_STREAM_DRAW);
+            b->FreshStorage(StreamBufferBytes);
         }
         DescribeLayout(static_cast<VertexFormat>(f));
     }
@@ -88,8 +135,10 @@ GlDrawBatch::~GlDrawBatch()
 {
     glDeleteVertexArrays(3, arrays_);
     for (int f = 0; f < 3; ++f) {
-        glDeleteBuffers(1, &vertexBuffers_[f].name);
-        glDeleteBuffers(1, &indexBuffers_[f].name);
+        for (StreamBuffer* b : {&vertexBuffers_[f], &indexBuffers_[f]}) {
+            b->DropFences();
+            glDeleteBuffers(1, &b->name);
+        }
     }
 }
 
@@ -161,8 +210,9 @@ void GlDrawBatch::Draw()
     size_t stride = VertexStride(format_);
     glBindVertexArray(arrays_[f]);
     glBindBuffer(GL_ARRAY_BUFFER, vertexBuffers_[f].name);
-    size_t vertexOffset = vertexBuffers_[f].Write(vertexBytes_.data(), vertexBytes_.size(), stride);
-    size_t indexOffset = indexBuffers_[f].Write(indices_.data(), indices_.size() * sizeof(uint32_t), sizeof(uint32_t));
+    size_t vertexOffset = vertexBuffers_[f].Write(vertexBytes_.data(), vertexBytes_.size(), stride, reuseStorage_);
+    size_t indexOffset =
+        indexBuffers_[f].Write(indices_.data(), indices_.size() * sizeof(uint32_t), sizeof(uint32_t), reuseStorage_);
     glDrawElementsBaseVertex(GL_TRIANGLES, static_cast<GLsizei>(indices_.size()), GL_UNSIGNED_INT, Offset(indexOffset),
                              static_cast<GLint>(vertexOffset / stride));
     vertexBytes_.clear();

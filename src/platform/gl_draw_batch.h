@@ -4,6 +4,7 @@
 // change, so every draw in a batch shares exactly the same state.
 #include <GL/gl.h>
 
+#include <array>
 #include <cstddef>
 #include <vector>
 
@@ -57,17 +58,37 @@ public:
     // Sends the batch with the OpenGL state in force, then empties it.
     void Draw();
 
+    // Off: every full stream buffer gets fresh storage instead of coming
+    // round again; the frame probe weighs the one against the other.
+    void ReuseStreamStorage(bool reuse) { reuseStorage_ = reuse; }
+
 private:
-    // A buffer written front to back and never overwritten while the
+    // A ring written front to back and never overwritten while the
     // rasteriser may still read it: writing into a buffer that queued draws
-    // use would make a software rasteriser finish the whole frame first.
+    // use would make a software rasteriser finish the whole frame first, and
+    // fresh storage for every lap costs the driver clearing new pages. So the
+    // ring is cut into segments; leaving one fences the draws that read it,
+    // and the next lap waits for that fence (long signalled, as a rule)
+    // before writing there again.
+    static constexpr size_t RingSegments = 4;
     struct StreamBuffer {
         GLuint name = 0;
         GLenum target = 0;
         size_t used = 0;
         size_t capacity = 0;
+        std::array<GLsync, RingSegments> fences{};
+        std::array<bool, RingSegments> written{}; // since the segment's last fence
+
         // Copies the bytes at an offset that is a multiple of align; returns it.
-        size_t Write(const void* data, size_t bytes, size_t align);
+        // The buffer must be bound to its target.
+        size_t Write(const void* data, size_t bytes, size_t align, bool reuseStorage);
+        void FreshStorage(size_t bytes);
+        void DropFences();
+
+    private:
+        size_t SegmentOf(size_t offset) const { return offset * RingSegments / capacity; }
+        void FenceWrittenSegments();
+        void WaitForSegments(size_t first, size_t last);
     };
 
     void Begin(VertexFormat format);
@@ -76,6 +97,7 @@ private:
     VertexFormat format_ = VertexFormat::World;
     std::vector<uint8_t> vertexBytes_;
     std::vector<uint32_t> indices_;
+    bool reuseStorage_ = true;
     GLuint arrays_[3] = {};
     StreamBuffer vertexBuffers_[3];
     StreamBuffer indexBuffers_[3];

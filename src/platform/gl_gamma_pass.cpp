@@ -126,6 +126,7 @@ void GlGammaPass::Run(const GlRenderTarget& source, const PixelRect& destination
     glDisable(GL_DEPTH_TEST);
     glDisable(GL_BLEND);
     glDisable(GL_CULL_FACE);
+    glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE); // whatever channels the scene wrote last
     const Variant& variant = variants_[linear_ ? 1 : 0];
     glUseProgram(variant.program.Name());
     glUniform2f(variant.destinationOrigin, float(destination.x), float(destination.y));

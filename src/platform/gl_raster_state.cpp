@@ -67,6 +67,9 @@ void ApplyRasterStates(const RenderStateArray& states)
         glDisable(GL_DEPTH_TEST);
     glDepthFunc(GlCompare(StateValue(states, RenderState::ZFunc)));
     glDepthMask(StateValue(states, RenderState::ZWriteEnable) ? GL_TRUE : GL_FALSE);
+    const uint32_t channels = StateValue(states, RenderState::ColorWriteEnable);
+    glColorMask((channels & ColorWriteRed) != 0, (channels & ColorWriteGreen) != 0, (channels & ColorWriteBlue) != 0,
+                (channels & ColorWriteAlpha) != 0);
 
     if (StateValue(states, RenderState::AlphaBlendEnable))
         glEnable(GL_BLEND);

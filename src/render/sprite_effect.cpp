@@ -11,7 +11,7 @@ constexpr float kSmallestHalfSize = 0.01f;
 
 void SetCommonStates(const SpriteEffect& sprite, Device& device)
 {
-    device.SetState(RenderState::ZWriteEnable, sprite.depth);
+    device.SetState(RenderState::ZWriteEnable, sprite.depth && !sprite.depthTestOnly);
     device.SetState(RenderState::ZEnable, sprite.depth);
     device.SetState(RenderState::Lighting, false);
     device.SetState(RenderState::AlphaBlendEnable, true);

@@ -37,6 +37,7 @@ struct SpriteParams {
 struct SpriteEffect {
     bool active = true;
     bool depth = false;
+    bool depthTestOnly = false; // with depth: tested against the depth buffer, never written to it
     std::array<float, 4> color{};
     std::array<float, 4> colorRate{};
     Blend sourceBlend = Blend::One;

@@ -106,3 +106,42 @@ TEST_F(PlaySceneTest, ABlinkingHeroKeepsItsShadow)
     EXPECT_TRUE(DrawsOf("hero").empty());
     EXPECT_EQ(DrawsOf("hero shadow").size(), 1u);
 }
+
+TEST_F(PlaySceneTest, BlocksStandingOnTheFloorGoFirstAndTheFloorLaysItsDepthAfterItsMarks)
+{
+    AddBlock("slab", {40, 100, 40});
+    view.blocks = blocks;
+    BlockBounds bounds;
+    bounds[blocks[0].get()] = {{10, 0, 10}, 50, true, true};
+    bounds[blocks[1].get()] = {{40, 100, 40}, 50, true, false};
+    view.blockBounds = &bounds;
+    view.shortcuts.cullBlocks = false; // the recording device's view volume is the unit cube
+    Draw();
+    EXPECT_EQ(DrawOrder(),
+              (std::vector<std::string>{"clouds", "block meshes", "floor", "hero shadow", "monster shadow",
+                                        "flyer shadow", "fuel shadow", "decal", "floor", "hero", "monster", "flyer",
+                                        "bomb", "bonus", "fuel", "slab meshes", "bonus icon", "block effects",
+                                        "slab effects", "effect", "spark", "smoke", "hud", "hud icon"}));
+    using R = RenderState;
+    const std::vector<const RecordedDraw*> floor = DrawsOf("floor");
+    ASSERT_EQ(floor.size(), 2u);
+    const std::vector<std::pair<const RecordedDraw*, std::vector<StateIs>>> expected = {
+        {DrawsOf("block meshes").front(),
+         {{R::ZEnable, 1}, {R::ZWriteEnable, 1}, {R::Lighting, 1}, {R::FogEnable, 0}, {R::AlphaTestEnable, 0}}},
+        // Coloured where no block stands in front, without depth...
+        {floor[0], {{R::ZEnable, 1}, {R::ZWriteEnable, 0}, {R::ColorWriteEnable, ColorWriteAll}, {R::Lighting, 1}}},
+        // ...so that the marks are hidden by the blocks alone...
+        {DrawsOf("hero shadow").front(), {{R::ZEnable, 1}, {R::ZWriteEnable, 0}}},
+        {DrawsOf("decal").front(), {{R::ZEnable, 1}, {R::ZWriteEnable, 0}}},
+        // ...and then its depth, for what sinks into it.
+        {floor[1], {{R::ZEnable, 1}, {R::ZWriteEnable, 1}, {R::ColorWriteEnable, 0}}},
+        {DrawsOf("hero").front(), {{R::ColorWriteEnable, ColorWriteAll}}},
+        {DrawsOf("slab meshes").front(), {{R::Lighting, 1}, {R::FogEnable, 0}, {R::AlphaTestEnable, 0}}},
+    };
+    for (const auto& [draw, states] : expected)
+        for (StateIs s : states)
+            EXPECT_EQ(draw->state.Get(s.state), s.value)
+                << LabelOf(*draw) << ", state " << static_cast<int>(s.state);
+    EXPECT_FALSE(large.depth) << "the shadow sprite is left as it was made";
+    EXPECT_FALSE(large.depthTestOnly);
+}

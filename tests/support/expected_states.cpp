@@ -13,6 +13,7 @@ constexpr std::array RenderStateNames = {
     "AlphaTestEnable", "AlphaRef", "AlphaFunc",   "Lighting",         "Ambient",       "FogEnable",
     "FogColor",  "FogTableMode",   "FogVertexMode", "RangeFogEnable", "FogStart",      "FogEnd",
     "ShadeMode", "DitherEnable",   "CullMode",    "NormalizeNormals",
+    "ColorWriteEnable",
 };
 static_assert(RenderStateNames.size() == static_cast<size_t>(RenderState::Count), "a render state has no name");
 

@@ -1,6 +1,10 @@
 // Block meshes for the 70-unit grid cells. A block stands on its cell at y = 0
 // (the cell position) over the floor whose top is at y = -30, so blocks reach
 // down to -30; they are drawn at scale 1 unless a catalogue says otherwise.
+// Every triangle is paid for on every frame by a software rasteriser, a
+// level holds hundreds of blocks, and the play camera sees them from afar:
+// round shapes get no more sides than their outline needs at that distance
+// and leave out their faces resting on the floor or on another part.
 
 #include "generator.h"
 #include "meshes/prop.h"
@@ -48,7 +52,7 @@ void BuildBlocks(const BuildContext& context)
         Prop p;
         int marble = p.AddMaterial("pillar1.jpg", Marble({235, 225, 210}, 106));
         p.Add(StandingBox({64, 12, 64}), marble);
-        p.Add(Translated(MakeLathe({{0, 0}, {24, 0}, {20, 6}, {19, 80}, {26, 88}, {26, 94}, {0, 94}}, 16),
+        p.Add(Translated(MakeLathe({{24, 0}, {20, 6}, {19, 80}, {26, 88}, {26, 94}, {0, 94}}, 12),
                          {0, kFloor + 12, 0}),
               marble);
         p.Write(folder, "pillar1.x");
@@ -59,7 +63,8 @@ void BuildBlocks(const BuildContext& context)
         p.Add(Translated(MakeBox({64, 6, 64}), {0, kFloor - 41, 0}), steel);
         for (int i = 0; i < 3; ++i)
             for (int j = 0; j < 3; ++j)
-                p.Add(Translated(MakeCone(8, 0.5f, 36, 8), {-20.0f + 20 * i, kFloor - 38, -20.0f + 20 * j}), steel);
+                p.Add(Translated(MakeLathe({{8, 0}, {0, 36}}, 6), {-20.0f + 20 * i, kFloor - 38, -20.0f + 20 * j}),
+                      steel);
         p.Write(folder, "rising1.x");
     }
     {   // Sliding pair: a heavy sliding slab and its fixed guide post.
@@ -81,7 +86,7 @@ void BuildBlocks(const BuildContext& context)
     {   // Brazier: a stone bowl on a stand; a block kind adds flames over it.
         Prop p;
         int stone = p.AddMaterial("brazier1.jpg", Marble({200, 120, 90}, 111));
-        p.Add(Translated(MakeLathe({{0, 0}, {22, 0}, {10, 8}, {8, 40}, {26, 50}, {28, 62}, {22, 62}, {0, 56}}, 14),
+        p.Add(Translated(MakeLathe({{22, 0}, {10, 8}, {8, 40}, {26, 50}, {28, 62}, {22, 62}, {0, 56}}, 10),
                          {0, kFloor, 0}),
               stone);
         p.Write(folder, "brazier1.x");
@@ -90,9 +95,9 @@ void BuildBlocks(const BuildContext& context)
         Prop p;
         int bark = p.AddMaterial("tree1_bark.jpg", WoodenCrate({140, 90, 50}, 112));
         int leaves = p.AddMaterial("tree1_leaves.jpg", Glossy({70, 200, 70}, 113));
-        p.Add(Translated(MakeCylinder(8, 50, 8), {0, kFloor, 0}), bark);
-        p.Add(Translated(MakeEllipsoid({34, 30, 34}, 12, 8), {0, kFloor + 62, 0}), leaves);
-        p.Add(Translated(MakeEllipsoid({20, 18, 20}, 10, 6), {14, kFloor + 80, 8}), leaves);
+        p.Add(Translated(MakeLathe({{8, 0}, {8, 50}}, 6), {0, kFloor, 0}), bark); // its ends lie in the floor and the crown
+        p.Add(Translated(MakeEllipsoid({34, 30, 34}, 10, 6), {0, kFloor + 62, 0}), leaves);
+        p.Add(Translated(MakeEllipsoid({20, 18, 20}, 8, 5), {14, kFloor + 80, 8}), leaves);
         p.Write(folder, "tree1.x");
     }
 }
