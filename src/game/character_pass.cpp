@@ -1,8 +1,13 @@
 #include "game/character_pass.h"
 
+#include "actors/hero/player_character.h"
+
 namespace kollo2 {
 
-bool HeroBlinkedOut(const AnimatedModel& hero) { return hero.countdowns[2].value >= HeroHiddenFrom; }
+bool HeroBlinkedOut(const AnimatedModel& hero)
+{
+    return hero.countdowns[PlayerCharacter::ReturnGuard].value >= HeroHiddenFrom;
+}
 
 void DrawCharacters(const PlaySceneView& scene, Device& device, TextureCaches& textures)
 {

@@ -1,5 +1,7 @@
 #include "game/character_pass.h"
 
+#include "actors/hero/player_character.h"
+
 #include "scene_fixture.h"
 
 using namespace kollo2;
@@ -31,7 +33,7 @@ TEST_F(SceneTest, TheHeroBlinksOutWhileItsGuardCountdownStandsAtAnEighthOrMore)
     PlaySceneView view;
     view.hero = &AddModel("hero", {100, 70, 200});
     for (Case c : {Case{0.0f, true}, Case{0.1249f, true}, Case{0.125f, false}, Case{0.2f, false}}) {
-        view.hero->countdowns[2].value = c.guard;
+        view.hero->countdowns[PlayerCharacter::ReturnGuard].value = c.guard;
         device.Reset();
         DrawCharacters(view, device, textures);
         EXPECT_EQ(!DrawsOf("hero").empty(), c.shown) << "guard at " << c.guard;

@@ -1,5 +1,7 @@
 #include "game/play_scene.h"
 
+#include "actors/hero/player_character.h"
+
 #include "recorded_text.h"
 #include "render/effect_catalogue.h"
 #include "scene_fixture.h"
@@ -101,7 +103,7 @@ TEST_F(PlaySceneTest, PassesInOrderEachWithItsStates)
 
 TEST_F(PlaySceneTest, ABlinkingHeroKeepsItsShadow)
 {
-    view.hero->countdowns[2].value = 0.15f;
+    view.hero->countdowns[PlayerCharacter::ReturnGuard].value = 0.15f;
     Draw();
     EXPECT_TRUE(DrawsOf("hero").empty());
     EXPECT_EQ(DrawsOf("hero shadow").size(), 1u);
