@@ -23,7 +23,7 @@ namespace {
 // differ from a lasting one's as much as wood from stone does (steel crates
 // beside sandstone walls and pillars measured 10 to 12).
 constexpr double MonsterOnFloor = 35;
-constexpr double BreakableAgainstWall = 13;
+constexpr double BreakableAgainstWall = 18;
 
 struct Lab {
     double l, a, b;

@@ -40,9 +40,9 @@ void BuildBlocks(const BuildContext& context)
         p.Add(StandingBox({60, 60, 60}), wood);
         p.Write(folder, "crate1.x");
     }
-    {   // Breakable crate of pale pine planks, bright on dark floors.
+    {   // Breakable crate of golden pine planks, bright on dark floors.
         Prop p;
-        int wood = p.AddMaterial("crate2.jpg", WoodenCrate({245, 215, 150}, 105));
+        int wood = p.AddMaterial("crate2.jpg", WoodenCrate({250, 205, 110}, 105));
         p.Add(StandingBox({62, 62, 62}), wood);
         p.Write(folder, "crate2.x");
     }
