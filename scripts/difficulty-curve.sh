@@ -35,11 +35,12 @@ join <(summarise "$before" | sort -k1,1) <(summarise "$after" | sort -k1,1) | so
     awk '{ printf "| %d | %s | %s | %d | %d | %d/%d | %d/%d |\n", $1, $2, $6, $3, $7, $4, $5, $8, $9 }' "$out/difficulty.tsv"
 } >"$out/difficulty.md"
 
-# The plot: time on the left scale (0..200 s), lives lost as bars on the right (0..15).
+# The plot: time on the left scale (0..200 s), lives lost as bars on the right (0..15);
+# lives lost may be negative where the player won more lives than it lost.
 awk -v width=960 -v height=420 '
 function x(level) { return 60 + (level - 1) * (width - 120) / (levels - 1) }
 function yt(t) { return height - 50 - t * (height - 100) / 200 }
-function yl(l) { return height - 50 - l * (height - 100) / 15 }
+function yl(l) { return height - 50 - (l > 0 ? l : 0) * (height - 100) / 15 } # a life won draws no bar
 { level[NR] = $1; tb[NR] = $2; lb[NR] = $3; ta[NR] = $6; la[NR] = $7; levels = NR }
 END {
     printf "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"%d\" height=\"%d\" font-family=\"sans-serif\" font-size=\"12\">\n", width, height
