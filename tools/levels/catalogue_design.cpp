@@ -13,7 +13,7 @@ struct EnemySection {
 const std::vector<EnemySection>& Enemies()
 {
     static const std::vector<EnemySection> enemies = {
-        {"Monster1", "a green horned brute that hunts the hero", "monster1.mdl", 0, 0, 15, 200},
+        {"Monster1", "an orange horned brute that hunts the hero", "monster1.mdl", 0, 0, 15, 200},
         {"Monster2", "a striped bug, harder hitting", "monster2.mdl", 0, 0, 25, 200},
         {"Monster3", "a tin robot, the hardest hitter", "monster3.mdl", 0, 0, 35, 200},
         {"Monster4", "a spiked ball rolling along the corridors", "roller1.mdl", 1, 0, 20, 150},
@@ -24,8 +24,10 @@ const std::vector<EnemySection>& Enemies()
     return enemies;
 }
 
+// One breakable look per world (codes 2 and 3 alike), so what a blast
+// breaks is never mistaken for the walls.
 struct WorldLook {
-    const char *name, *floor, *cloud, *wall, *crate, *otherCrate;
+    const char *name, *floor, *cloud, *wall, *crate;
 };
 
 World MakeWorld(const WorldLook& look)
@@ -34,7 +36,7 @@ World MakeWorld(const WorldLook& look)
             {
                 {"code 1: the walls, never broken", 0, look.wall, "", "", "", 0, 0, 0, 0},
                 {"code 2: a crate, broken by a blast", 0, look.crate, "", "", "", 0, 0, 0, 1},
-                {"code 3: another crate, broken by a blast", 0, look.otherCrate, "", "", "", 0, 0, 0, 1},
+                {"code 3: another crate, broken by a blast", 0, look.crate, "", "", "", 0, 0, 0, 1},
                 {"code 4: a pillar that stops blasts", 0, "pillar1.x", "", "", "", 0, 0, 0, 0},
             }};
 }
@@ -46,7 +48,7 @@ void WriteSection(std::ostringstream& out, const std::string& name, const BlockS
         out << "    Xmodel = \"" << b.xmodel << "\"\n";
     if (!b.xmodel2.empty())
         out << "    Xmodel2 = \"" << b.xmodel2 << "\"\n";
-    out << "    Scale = [1 1 1]\n    Pos = [0 0 0]\n";
+    out << "    Scale = [1 1 1]\n    Pos = [0 " << b.height << " 0]\n";
     if (!b.textureName.empty())
         out << "    TextureName = \"" << b.textureName << "\"\n    TextureExt = \"" << b.textureExt
             << "\"\n    NumTextures = " << b.textureCount << "\n";
@@ -65,16 +67,19 @@ void WriteBlocks(std::ostringstream& out, const std::vector<BlockSection>& block
 const std::vector<World>& Worlds()
 {
     static const std::vector<World> worlds = {
-        MakeWorld({"Green Meadows", "floor1.x", "cloud1.jpg", "tree1.x", "crate1.x", "crate1.x"}),
-        MakeWorld({"Desert Ruins", "floor2.x", "cloud2.jpg", "wall1.x", "crate1.x", "crate2.x"}),
-        MakeWorld({"Blue Citadel", "floor3.x", "cloud4.jpg", "wall2.x", "crate2.x", "crate1.x"}),
-        MakeWorld({"Red Fortress", "floor4.x", "cloud3.jpg", "wall1.x", "crate2.x", "crate2.x"}),
+        MakeWorld({"Green Meadows", "floor1.x", "cloud1.jpg", "tree1.x", "crate1.x"}),
+        MakeWorld({"Desert Ruins", "floor2.x", "cloud2.jpg", "wall1.x", "crate3.x"}),
+        MakeWorld({"Blue Citadel", "floor3.x", "cloud4.jpg", "wall2.x", "crate1.x"}),
+        MakeWorld({"Red Fortress", "floor4.x", "cloud3.jpg", "wall3.x", "crate2.x"}),
     };
     return worlds;
 }
 
 const std::vector<BlockSection>& AdvancedBlocks()
 {
+    // Just above the floor's top (-30): a flat sprite at the cell height
+    // would float at the hero's knees.
+    constexpr double kOnTheFloor = -28;
     // Guns draw their own studio models and crossed sprites no mesh, so
     // neither names an .Xmodel.
     static const std::vector<BlockSection> blocks = {
@@ -84,8 +89,8 @@ const std::vector<BlockSection>& AdvancedBlocks()
         {"504: a fire grate burning the last third of every 6 s; walked on", 6, "hazard1.x", "", "fire", "tga", 8, 0, 6, 0},
         {"505: a fire grate patrolling up and down its column; walked on", 6, "hazard1.x", "", "fire", "tga", 8, 1, 4, 0},
         {"506: a fire grate patrolling along its row; walked on", 6, "hazard1.x", "", "fire", "tga", 8, 3, 4, 0},
-        {"507: an oil slick that halves the running speed; walked on", 7, "", "", "oil", "tga", 4, 0, 0, 0},
-        {"508: a pool; nothing crosses it", 3, "", "", "pool", "tga", 8, 0, 0, 0},
+        {"507: an oil slick that halves the running speed; walked on", 7, "", "", "oil", "tga", 4, 0, 0, 0, kOnTheFloor},
+        {"508: a pool filling its cell; nothing crosses it", 3, "", "", "pool", "tga", 8, 0, 0, 0, kOnTheFloor},
         {"509: a magic glow; walked through", 8, "", "", "magic", "tga", 8, 0, 0, 0},
         {"510: a burning brazier; never broken", 1, "brazier1.x", "", "flame", "jpg", 8, 0, 0, 0},
         {"511: an armoured gun turret; never broken", 4, "", "", "", "", 0, 0, 0, 0},

@@ -15,6 +15,7 @@ struct BlockSection {
     int textureCount = 0, kindType = 0;
     double maxTime = 0;
     int breakable = 0;
+    double height = 0; // the description's Pos y: flat floor sprites are laid on the floor at -30
 };
 
 struct World {

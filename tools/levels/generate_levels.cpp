@@ -53,6 +53,7 @@ int main(int argc, char** argv)
         const World& world = Worlds()[std::size_t((level - 1) / kLevelsPerWorld)];
         LevelFacts facts = FactsFor(world);
         facts.walkerMustReachStart = level >= kOpenStartFromLevel;
+        facts.startMargin = kStartMargin;
         LevelReport report;
         int attempt = 0;
         for (; attempt < 500; ++attempt) {

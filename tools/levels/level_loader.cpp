@@ -78,6 +78,7 @@ LoadedLevel LoadLevel(const std::string& dataFolder, int levelNumber)
     LoadedLevel level =
         LoadLevel(LevelMapPath(dataFolder, levelNumber), LevelBlockFilePath(dataFolder, levelNumber), dataFolder);
     level.facts.walkerMustReachStart = levelNumber >= kOpenStartFromLevel;
+    level.facts.startMargin = kStartMargin;
     return level;
 }
 

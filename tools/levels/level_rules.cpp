@@ -137,6 +137,10 @@ void CheckStart(const LevelFacts& level, Cell start, LevelReport& report)
     }
     if (!freeNeighbour)
         report.problems.push_back("the start cell has no free neighbour");
+    const int fromBorder = std::min({start.row, start.col, kGridSize - 1 - start.row, kGridSize - 1 - start.col});
+    if (fromBorder < level.startMargin)
+        report.problems.push_back("the start cell is " + std::to_string(fromBorder) + " cells from the border, fewer than " +
+                                  std::to_string(level.startMargin));
     ForEachCell([&](int row, int col) {
         const int code = level.codes[row][col];
         const bool enemy = IsMonsterCode(code) || IsFlyerCode(code);

@@ -25,6 +25,7 @@ struct LevelFacts {
     std::vector<int> monsterKinds;    // the monster catalogue's kinds
     int flyerCount = 0;
     bool walkerMustReachStart = false; // a walking monster must have an open way to the start
+    int startMargin = 0;               // cells the start must lie in from the border (0: anywhere)
 };
 
 // Timing of the route estimate.
@@ -36,6 +37,9 @@ constexpr double kRouteShareOfClock = 0.6; // the walk may use at most this shar
 constexpr int kMonsterStartDistance = 3;   // no enemy within this many cells (rows or columns) of the start
 constexpr int kOpenStartFromLevel = 21;    // from here on a still hero is found by the walkers
 constexpr int kWalkerWaySteps = 40;        // how far along free cells that walker may start
+// The follow camera shows about six cells on each side of the hero: a start
+// this far in opens on the maze rather than the sky beyond its edge.
+constexpr int kStartMargin = 6;
 
 enum class CellUse { Free, Wall, Breakable };
 

@@ -136,11 +136,12 @@ private:
                     grid_[row][col] = kCrate;
     }
 
-    // The hero starts in a corner with nothing breakable around it.
+    // The hero starts on a crossing well inside the maze, so the opening view
+    // is of the maze, with nothing breakable around it.
     void PlaceStart()
     {
-        const Cell corners[4] = {{1, 1}, {1, kEdgeLane}, {kEdgeLane, 1}, {kEdgeLane, kEdgeLane}};
-        start_ = corners[dice_.Roll(4)];
+        const int firstNode = kStartMargin | 1, nodes = (kGridSize - 1 - kStartMargin - firstNode) / 2 + 1;
+        start_ = {firstNode + 2 * dice_.Roll(nodes), firstNode + 2 * dice_.Roll(nodes)};
         for (int row = start_.row - 2; row <= start_.row + 2; ++row)
             for (int col = start_.col - 2; col <= start_.col + 2; ++col)
                 if (Interior(row, col) && (grid_[row][col] == kCrate || grid_[row][col] == kBarrel))
@@ -297,19 +298,22 @@ LevelDesign DesignFor(int level)
 {
     const int world = (level - 1) / kLevelsPerWorld, step = (level - 1) % kLevelsPerWorld;
     LevelDesign d{};
-    d.openness = world == 0 ? 0.9 - 0.04 * step : std::max(0.3, 0.6 - 0.08 * world - 0.015 * step);
-    d.crateShare = world == 0 ? 0.3 + 0.015 * step : 0.3 + 0.02 * world;
+    // The first world asks for bombs from the start: fewer free lanes, two
+    // brutes, a rolling ball from 4 and a gun from 7. The last world stops
+    // adding enemies and moving fire, so no death is one that no route avoids.
+    d.openness = world == 0 ? 0.75 - 0.03 * step : std::max(0.3, 0.6 - 0.08 * world - 0.015 * step);
+    d.crateShare = world == 0 ? 0.34 + 0.012 * step : 0.3 + 0.02 * world;
     d.fuelContainers = std::min(10, 4 + level / 5);
     d.enclosedFuel = level <= 10 ? 2 : 1 + level / 10;
-    d.walkers = 1 + level / 6;
-    d.rollers = level >= 5 ? 1 + (level - 5) / 8 : 0;
-    d.flyers = level >= 21 ? 1 + (level - 21) / 7 : 0;
-    d.guns = level >= 11 ? 1 + (level - 11) / 5 : 0;
+    d.walkers = std::min(6, 2 + level / 6);
+    d.rollers = level >= 4 ? std::min(3, 1 + (level - 4) / 9) : 0;
+    d.flyers = level >= 21 ? 1 + (level - 21) / 8 : 0;
+    d.guns = level >= 7 ? std::min(4, 1 + (level - 7) / 6) : 0;
     d.oilSlicks = level >= 12 ? 3 + (level - 12) / 6 : 0;
     d.sliders = level >= 21 ? 2 + (level - 21) / 6 : 0;
     d.risers = level >= 22 ? 2 + (level - 22) / 5 : 0;
     d.fireTraps = level >= 31 ? 2 + (level - 31) / 4 : 0;
-    d.fireCarts = level >= 32 ? 1 + (level - 32) / 4 : 0;
+    d.fireCarts = level >= 32 ? std::min(2, 1 + (level - 32) / 4) : 0;
     d.pools = level >= 31 ? 3 : 0;
     d.glows = level >= 3 ? 2 : 0;
     d.braziers = level >= 5 ? 4 : 0;

@@ -110,6 +110,8 @@ INSTANTIATE_TEST_SUITE_P(
         BrokenLevelCase{"no start", [](LevelFacts& l) { l.codes[1][1] = 0; }, "0 start cells"},
         BrokenLevelCase{"two starts", [](LevelFacts& l) { l.codes[5][5] = 99; }, "2 start cells"},
         BrokenLevelCase{"start boxed in", [](LevelFacts& l) { l.codes[1][2] = l.codes[2][1] = 2; }, "no free neighbour"},
+        BrokenLevelCase{"a start on the edge row where a margin is asked", [](LevelFacts& l) { l.startMargin = 6; },
+                        "1 cells from the border, fewer than 6"},
         BrokenLevelCase{"a monster three cells away", [](LevelFacts& l) { l.codes[4][4] = 101; }, "within 3 cells"},
         BrokenLevelCase{"a flyer next to the start", [](LevelFacts& l) { l.codes[1][3] = 201; }, "within 3 cells"},
         BrokenLevelCase{"a code outside every range", [](LevelFacts& l) { l.codes[5][5] = 450; }, "names nothing"},
@@ -183,6 +185,22 @@ TEST(LevelRules, AWalkerTooFarAlongTheLanesDoesNotCount)
     EXPECT_TRUE(Mentions(CheckLevel(level), "no walking monster has an open way"));
     level.codes[5][2] = 0; // a gap beside it
     EXPECT_TRUE(CheckLevel(level).Passed());
+}
+
+TEST(LevelRules, TheStartMarginCountsFromTheBorderOnEverySide)
+{
+    struct Place {
+        int row, col;
+        bool passes;
+    };
+    for (const Place place : {Place{6, 6, true}, Place{23, 23, true}, Place{6, 5, false}, Place{24, 10, false}}) {
+        LevelFacts level = EmptyLevel();
+        level.codes[1][1] = 0;
+        level.codes[place.row][place.col] = 99;
+        level.codes[15][15] = 301;
+        level.startMargin = 6;
+        EXPECT_EQ(CheckLevel(level).Passed(), place.passes) << place.row << ", " << place.col;
+    }
 }
 
 TEST(LevelRules, ABlockBrokenOnceStaysOpenForTheNextLeg)

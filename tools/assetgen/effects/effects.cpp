@@ -5,6 +5,7 @@
 
 #include "effects/effect_painter.h"
 #include "effects/oil.h"
+#include "effects/pool.h"
 #include "generator.h"
 #include "kit/paint.h"
 
@@ -97,7 +98,8 @@ void BuildEffects(const BuildContext& context)
     // Sequences for the sprite blocks (the catalogue gives name, extension and count).
     Sequence(t, "flame", 8, {S::Fireball, {255, 240, 150}, {240, 80, 10}, 30});          // kind 1, additive
     Sequence(t, "fire", 8, {S::Fireball, {255, 230, 120}, {255, 60, 0}, 31}, ".tga");     // kind 6 hazard flame
-    Sequence(t, "pool", 8, {S::Ring, {180, 240, 255}, {40, 120, 230}, 32}, ".tga");       // kind 3 floor
+    for (int i = 0; i < 8; ++i) // kind 3 floor pool, a seamless loop
+        WritePicture(PaintPool(i / 8.0f, 128, 32), t / ("pool" + std::to_string(i) + ".tga"));
     for (int i = 0; i < 4; ++i) // kind 7 slow floor
         WritePicture(PaintOilSlick(i / 4.0f, 128, 33), t / ("oil" + std::to_string(i) + ".tga"));
     Sequence(t, "magic", 8, {S::Swirl, {255, 220, 255}, {170, 60, 255}, 34}, ".tga");     // kind 8 cross sprites

@@ -39,7 +39,8 @@ void Title(Picture& picture, const std::string& text, float centreX, float basel
 {
     Typeface face(DejaVuSansBold());
     float x = centreX - face.TextWidth(text, height) / 2;
-    float o = height / 16;
+    // Thin enough to leave the holes of A, O and R open.
+    float o = height / 40;
     for (int dy = -2; dy <= 2; ++dy)
         for (int dx = -2; dx <= 2; ++dx)
             face.Draw(picture, text, x + dx * o, baseline + dy * o, height, {60, 20, 90});

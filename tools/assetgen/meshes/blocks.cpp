@@ -17,40 +17,43 @@ constexpr float kWallHeight = 56;
 
 Mesh StandingBox(V3 size) { return Translated(MakeBox(size), {0, kFloor + size.y / 2, 0}); }
 
+// Unbreakable wall: a full cell of stone under a steel cap with warning stripes.
+void WriteWall(const std::filesystem::path& folder, const std::string& name, const Picture& bricks, unsigned capSeed)
+{
+    Prop p;
+    int stone = p.AddMaterial(name + ".jpg", bricks);
+    int cap = p.AddMaterial(name + "_cap.jpg", MetalCrate({150, 160, 175}, {250, 200, 40}, capSeed));
+    p.Add(StandingBox({70, kWallHeight, 70}), stone);
+    p.Add(Translated(MakeBox({72, 6, 72}), {0, kFloor + kWallHeight + 3, 0}), cap);
+    p.Write(folder, name + ".x");
+}
+
 void BuildBlocks(const BuildContext& context)
 {
     std::filesystem::path folder = context.outDir / "xfiles";
     // Walls stand lower than the hero's head, so the slanted camera still sees
     // the hero in the lane behind one.
-    {   // Unbreakable wall: a full cell of stone with a darker cap.
-        Prop p;
-        int stone = p.AddMaterial("wall1.jpg", BrickWall({200, 150, 110}, {90, 70, 60}, 101));
-        int cap = p.AddMaterial("wall1_cap.jpg", Marble({150, 140, 160}, 102));
-        p.Add(StandingBox({70, kWallHeight, 70}), stone);
-        p.Add(Translated(MakeBox({72, 6, 72}), {0, kFloor + kWallHeight + 3, 0}), cap);
-        p.Write(folder, "wall1.x");
-    }
-    {   // A second wall style in blue-grey stone.
-        Prop p;
-        int stone = p.AddMaterial("wall2.jpg", BrickWall({130, 150, 200}, {60, 60, 90}, 103));
-        p.Add(StandingBox({70, kWallHeight, 70}), stone);
-        p.Write(folder, "wall2.x");
-    }
+    // What never breaks wears a steel cap with warning stripes; what a blast
+    // breaks is wood or clay, one look per world, so the two never mix up.
+    WriteWall(folder, "wall1", BrickWall({200, 150, 110}, {90, 70, 60}, 101), 102); // sandstone
+    WriteWall(folder, "wall2", BrickWall({130, 150, 200}, {60, 60, 90}, 103), 114);  // blue-grey stone
+    WriteWall(folder, "wall3", BrickWall({105, 80, 90}, {40, 30, 35}, 115), 116);    // dark basalt
     {   // Breakable wooden crate.
         Prop p;
         int wood = p.AddMaterial("crate1.jpg", WoodenCrate({220, 160, 80}, 104));
         p.Add(StandingBox({60, 60, 60}), wood);
         p.Write(folder, "crate1.x");
     }
-    {   // Breakable steel crate with warning stripes.
+    {   // Breakable crate of golden pine planks, bright on dark floors.
         Prop p;
-        int metal = p.AddMaterial("crate2.jpg", MetalCrate({150, 170, 190}, {250, 200, 40}, 105));
-        p.Add(StandingBox({62, 62, 62}), metal);
+        int wood = p.AddMaterial("crate2.jpg", WoodenCrate({250, 205, 110}, 105));
+        p.Add(StandingBox({62, 62, 62}), wood);
         p.Write(folder, "crate2.x");
     }
     {   // Pillar: a fluted column on a square foot.
         Prop p;
-        int marble = p.AddMaterial("pillar1.jpg", Marble({235, 225, 210}, 106));
+        // A mid-tone stone keeps its veins under a blast's light instead of going flat white.
+        int marble = p.AddMaterial("pillar1.jpg", Marble({195, 185, 170}, 106));
         p.Add(StandingBox({64, 12, 64}), marble);
         p.Add(Translated(MakeLathe({{24, 0}, {20, 6}, {19, 80}, {26, 88}, {26, 94}, {0, 94}}, 12),
                          {0, kFloor + 12, 0}),
@@ -67,13 +70,13 @@ void BuildBlocks(const BuildContext& context)
                       steel);
         p.Write(folder, "rising1.x");
     }
-    {   // Sliding pair: a heavy sliding slab and its fixed guide post.
+    {   // Sliding pair: a painted wooden ram (a blast breaks it) and its guide post.
         Prop slab;
-        int metal = slab.AddMaterial("slide1.jpg", MetalCrate({220, 90, 70}, {40, 40, 50}, 108));
-        slab.Add(StandingBox({66, 56, 30}), metal);
+        int ram = slab.AddMaterial("slide1.jpg", WoodenCrate({220, 90, 70}, 108));
+        slab.Add(StandingBox({66, 56, 30}), ram);
         slab.Write(folder, "slide1.x");
         Prop post;
-        int dark = post.AddMaterial("slide2.jpg", MetalCrate({90, 100, 120}, {250, 200, 40}, 109));
+        int dark = post.AddMaterial("slide2.jpg", WoodenCrate({120, 80, 60}, 109));
         post.Add(StandingBox({20, 70, 20}), dark);
         post.Write(folder, "slide2.x");
     }
@@ -99,6 +102,14 @@ void BuildBlocks(const BuildContext& context)
         p.Add(Translated(MakeEllipsoid({34, 30, 34}, 10, 6), {0, kFloor + 62, 0}), leaves);
         p.Add(Translated(MakeEllipsoid({20, 18, 20}, 8, 5), {14, kFloor + 80, 8}), leaves);
         p.Write(folder, "tree1.x");
+    }
+    {   // Breakable clay jar with painted bands.
+        Prop p;
+        int clay = p.AddMaterial("crate3.jpg", Clay({215, 120, 70}, {250, 235, 200}, 117));
+        p.Add(Translated(MakeLathe({{0, 0}, {18, 0}, {27, 14}, {30, 30}, {25, 48}, {17, 56}, {20, 62}, {0, 62}}, 16),
+                         {0, kFloor, 0}),
+              clay);
+        p.Write(folder, "crate3.x");
     }
 }
 

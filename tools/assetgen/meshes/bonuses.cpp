@@ -25,11 +25,16 @@ Mesh Heart(float size)
     return m;
 }
 
-Mesh Bomb(float radius)
+// A bomb: a ball with a cap and, unless it is a bonus, a fuse. The bonuses
+// are flattened and fuseless so the two of them stacked four units apart on
+// the help page keep clear of each other.
+Mesh Bomb(float radius, bool bonus)
 {
-    Mesh m = MakeEllipsoid({radius, radius, radius}, 14, 10);
-    m.Append(Translated(MakeCylinder(radius * 0.3f, radius * 0.25f, 10), {0, radius * 0.9f, 0}));
-    m.Append(Translated(RotatedZ(MakeCylinder(radius * 0.07f, radius * 0.5f, 6), -0.4f), {0, radius * 1.1f, 0}));
+    const float height = bonus ? radius * 0.55f : radius;
+    Mesh m = MakeEllipsoid({radius, height, radius}, 14, 10);
+    m.Append(Translated(MakeCylinder(radius * 0.3f, radius * 0.25f, 10), {0, height * 0.9f, 0}));
+    if (!bonus)
+        m.Append(Translated(RotatedZ(MakeCylinder(radius * 0.07f, radius * 0.5f, 6), -0.4f), {0, radius * 1.1f, 0}));
     return m;
 }
 
@@ -39,7 +44,7 @@ void WriteBomb(const std::filesystem::path& folder, const std::string& file, flo
     Prop p;
     int shell = p.AddMaterial(file.substr(0, file.size() - 2) + ".jpg",
                               sign.empty() ? Glossy(colour, 301) : Badge(colour, {255, 255, 255}, sign, 302));
-    p.Add(Bomb(radius), shell);
+    p.Add(Bomb(radius, !sign.empty()), shell);
     p.Write(folder, file);
 }
 
@@ -87,7 +92,8 @@ void BuildBonuses(const BuildContext& context)
         Mesh dial = RotatedX(MakeCylinder(15, 8, 18), kPi / 2);
         // Its numbers read from the +z side, the one the HUD shows.
         p.Add(Translated(WithPlanarUv(dial, {-1, 0, 0}, {0, -1, 0}, 1 / 30.0f, 1 / 30.0f, 0.5f, 0.5f), {0, 0, -4}), face);
-        p.Add(Translated(MakeTorus(15, 2.5f, 18, 6), {0, 0, 0}), body);
+        // The rim stands round the dial, not across it.
+        p.Add(RotatedX(MakeTorus(15, 2.5f, 18, 6), kPi / 2), body);
         for (int s : {-1, 1}) {
             p.Add(Translated(MakeEllipsoid({6, 5, 6}, 10, 6), {s * 10.0f, 16, 0}), body);
             p.Add(Translated(MakeCylinder(1.5f, 6, 6), {s * 9.0f, -20, 0}), body);
@@ -131,22 +137,23 @@ void BuildBonuses(const BuildContext& context)
         p.Write(folder, "superspeed.x");
     }
     {   // God: an orange-gold star under a white halo, about 165 units tall.
-        // On the help page it spins just right of the fuel container's long
-        // line, level with the star's upper point: up to the halo it keeps
-        // within 20 units of its axis there, so it never touches the words.
+        // On the help page it spins beside the end of the fuel container's
+        // long first line: the star hangs level with the shorter second line
+        // and the halo floats above the first line, so neither touches the
+        // words.
         // The halo leans forward so it reads from above and from the front.
         Prop p;
         int gold = p.AddMaterial("god.jpg", Glossy({255, 175, 30}, 320));
         int halo = p.AddMaterial("god_halo.jpg", Glossy({255, 255, 225}, 325));
         std::vector<std::pair<float, float>> star;
         for (int i = 0; i < 10; ++i) {
-            float a = kPi / 2 + i * kPi / 5, r = i % 2 ? 24.0f : 55.0f;
+            float a = kPi / 2 + i * kPi / 5, r = i % 2 ? 16.0f : 38.0f;
             star.emplace_back(std::cos(a) * r, std::sin(a) * r);
         }
-        Mesh m = RotatedX(MakePrism(star, 40), -kPi / 2);
-        p.Add(Translated(WithPlanarUv(m, {1, 0, 0}, {0, -1, 0}, 1 / 110.0f, 1 / 110.0f, 0.5f, 0.5f), {0, -10, 20}),
+        Mesh m = RotatedX(MakePrism(star, 34), -kPi / 2);
+        p.Add(Translated(WithPlanarUv(m, {1, 0, 0}, {0, -1, 0}, 1 / 76.0f, 1 / 76.0f, 0.5f, 0.5f), {0, -36, 17}),
               gold);
-        p.Add(Translated(RotatedX(MakeTorus(30, 7, 24, 6), 0.6f), {0, 92, 0}), halo);
+        p.Add(Translated(RotatedX(MakeTorus(20, 5, 24, 6), 0.6f), {0, 84, 0}), halo);
         p.Write(folder, "god.x");
     }
     {   // Glue: a fat white tube with a blue cap, standing in a puddle of blue

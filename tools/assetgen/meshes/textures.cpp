@@ -56,6 +56,21 @@ Picture MetalCrate(Rgba metal, Rgba stripe, unsigned seed)
     return p;
 }
 
+Picture Clay(Rgba clay, Rgba paint, unsigned seed)
+{
+    Picture p(kSize, kSize, clay);
+    MottleTiled(p, 8, 0.1f, seed);
+    // Painted bands and a zigzag between them, as on a thrown pot.
+    for (float y : {28.0f, 100.0f})
+        PaintShape(p, Box(0, y - 5, kSize, y + 5), paint);
+    for (int k = 0; k < 8; ++k) {
+        float x = k * 16.0f;
+        PaintShape(p, Segment(x, 48, x + 8, 80, 2.5f), paint);
+        PaintShape(p, Segment(x + 8, 80, x + 16, 48, 2.5f), paint);
+    }
+    return p;
+}
+
 Picture FloorTile(Rgba tile, Rgba grout, unsigned seed)
 {
     Picture p(kSize, kSize, grout);

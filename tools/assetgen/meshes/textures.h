@@ -6,6 +6,7 @@
 
 Picture BrickWall(Rgba stone, Rgba mortar, unsigned seed);
 Picture WoodenCrate(Rgba wood, unsigned seed);
+Picture Clay(Rgba clay, Rgba paint, unsigned seed); // fired clay with painted bands
 Picture MetalCrate(Rgba metal, Rgba stripe, unsigned seed);
 Picture FloorTile(Rgba tile, Rgba grout, unsigned seed); // symmetric, so mirrored repeats join
 Picture Marble(Rgba base, unsigned seed);

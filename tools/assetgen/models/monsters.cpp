@@ -15,12 +15,13 @@ Picture Eyes(Rgba iris)
     return p;
 }
 
-// Green horned brute in three colours of hide.
+// Horned brute in three colours of hide; the first, orange, stands out from
+// every world's floor (green, sand, blue and red tiles).
 void BuildOgre(const std::filesystem::path& folder)
 {
     WalkerLook look;
     look.name = "monster1";
-    look.hides = {SpottedSwatch({90, 200, 60}, {50, 130, 40}, 21), SpottedSwatch({230, 70, 60}, {150, 40, 40}, 22),
+    look.hides = {SpottedSwatch({250, 140, 30}, {170, 70, 20}, 21), SpottedSwatch({230, 70, 60}, {150, 40, 40}, 22),
                   SpottedSwatch({160, 90, 230}, {100, 50, 160}, 23)};
     look.accent = ShadedSwatch({250, 240, 200}, 24);
     look.eyes = Eyes({255, 220, 0});
