@@ -9,7 +9,7 @@ namespace kollo2 {
 
 struct MonsterDescription {
     std::string model;   // studio model file
-    int sightRange = 0;  // stored on the monster, read by no behaviour
+    int sightRange = 0;  // read from the file; no behaviour uses it
     int kind = 0;        // 0 Monster, 1 CorridorMonster
     int skin = 0;
     float maxSpeed = 0.0f; // rolling speed of a CorridorMonster

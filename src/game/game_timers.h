@@ -5,23 +5,24 @@
 
 namespace kollo2 {
 
-// The roles of the game's 20 countdowns; the other indices tick unused.
+// The game's countdowns, one per role; every one ticks in every play frame.
 enum GameTimerIndex {
-    BonusTick = 1,
-    HeartPulse = 2,
-    HealthPulse = 3,
-    FuelPulse = 4,
-    BugsPulse = 5,
-    ClockPulse = 6,
-    GameOverDelay = 7,
-    TimeOverDelay = 8,
-    EffectTick = 9,
-    LevelTitle = 10,
-    LevelCompleteDelay = 11,
-    SavedNotice = 12,
-    MusicCheck = 14,
+    BonusTick,
+    HeartPulse,
+    HealthPulse,
+    FuelPulse,
+    BugsPulse,
+    ClockPulse,
+    GameOverDelay,
+    TimeOverDelay,
+    EffectTick,
+    LevelTitle,
+    LevelCompleteDelay,
+    SavedNotice,
+    MusicCheck,
+    GameTimerCount
 };
 
-using GameTimerArray = std::array<Countdown, 20>;
+using GameTimerArray = std::array<Countdown, GameTimerCount>;
 
 } // namespace kollo2

@@ -11,7 +11,6 @@ void Block::Init(const BlockDescription&, float, float, float) {}
 void Block::Reset()
 {
     visible = true;
-    kind = 0;
     breakable = 1;
 }
 

@@ -37,7 +37,6 @@ public:
 
     MotionFrame frame;
     bool visible = true; // set each frame by the play update for blocks near the hero
-    int kind = 0;        // nothing reads it
     int row = 0, col = 0;
     int breakable = 0; // nonzero: a blast may destroy the block
     std::vector<XMesh> meshes;

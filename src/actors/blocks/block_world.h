@@ -32,7 +32,7 @@ public:
     virtual const CellGrid& LevelGrid() const = 0;
     // 1..40; guns fire faster on later levels.
     virtual int LevelNumber() const = 0;
-    // GameTimers[11]: once started (its period is no longer 0) traps stop hurting.
+    // Once started (its period is no longer 0) traps stop hurting.
     virtual const Countdown& LevelCompleteDelay() const = 0;
     // The shared generator: an integer low..high inclusive (GameRandom::Range).
     virtual int Random(int low, int high) = 0;

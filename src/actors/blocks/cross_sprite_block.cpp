@@ -7,7 +7,6 @@ void CrossSpriteBlock::Init(const BlockDescription& description, float x, float 
     texture = TextureOf(description);
     Reset();
     Place(description, x, y, z);
-    kind = description.kind;
     breakable = 0;
     effects = CrossingSprites(World(), frame.position, texture, PaintedLook, true);
 }

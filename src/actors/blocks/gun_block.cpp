@@ -27,7 +27,6 @@ void GunBlock::Init(const BlockDescription& description, float x, float y, float
         auto& model = models.emplace_back(std::make_unique<AnimatedModel>());
         model->Initialise(world.GetDevice(), world.Models(), world.Textures().model, name, x, y, z);
     }
-    kind = description.kind;
     Place(description, x, y, z);
     const Vector3 mount = frame.position - Vector3{0.0f, 20.0f, 0.0f};
     models[0]->motion.position = mount;
@@ -39,7 +38,6 @@ void GunBlock::Init(const BlockDescription& description, float x, float y, float
     firePeriod = GunFirePeriod(world.LevelNumber());
     gun.countdowns[AimCheck].Start(firePeriod, 6);
     ChooseAim();
-    subKind = description.kindType;
     breakable = description.breakable;
 }
 

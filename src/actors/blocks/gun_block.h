@@ -17,7 +17,6 @@ public:
 
     float firePeriod = 0.0f;
     Vector3 aim;     // a lane direction, or zero while there is none
-    int subKind = 0; // the description's kind type: kept, not used
 
     // The post is models[0], the gun models[1].
     AnimatedModel& Gun() { return *models[1]; }

@@ -7,7 +7,6 @@ void MeshBlock::Init(const BlockDescription& description, float x, float y, floa
     Reset();
     Place(description, x, y, z);
     AddMesh(description, description.model);
-    kind = description.kind;
     breakable = description.breakable;
 }
 

@@ -8,7 +8,6 @@ void MeshSpriteBlock::Init(const BlockDescription& description, float x, float y
     Reset();
     Place(description, x, y, z);
     AddMesh(description, description.model);
-    kind = description.kind;
     breakable = description.breakable;
 }
 

@@ -18,7 +18,6 @@ std::unique_ptr<Monster> CreateMonster(MonsterWorld& world, const MonsterDescrip
     monster->kickPower = entry.kickPower;
     monster->maxSpeed = entry.maxSpeed;
     monster->approachSide = 1 + world.Random(0, 3);
-    monster->sightRange = entry.sightRange;
     monster->ResetSpeed();
     monster->LocateCell();
     monster->catalogueIndex = catalogueIndex;

@@ -78,7 +78,6 @@ public:
     bool armed = true; // a strike is allowed
     float speed = 0.0f;
     float maxSpeed = 0.0f; // the catalogue's; a walking monster keeps it but never uses it
-    int sightRange = 9999; // nothing reads it
     MonsterState state = MonsterState::Moving;
     // Set from LevelCompleteFlag at the start of every update: once the level
     // is complete the monster counts as idle whatever its state, until a rule

@@ -37,10 +37,10 @@ public:
 
     // Set once the last fuel container is taken: enemies stand idle.
     virtual bool LevelCompleteFlag() const = 0;
-    // GameTimers[1], the endless 1-second tick: flyers pick a new wander goal when it fires.
+    // The endless 1-second tick: flyers pick a new wander goal when it fires.
     virtual const Countdown& BonusTick() const = 0;
-    // GameTimers[7], [8] and [11]: once started (period no longer 0) fire balls
-    // stop hurting; LevelCompleteDelay also stops flyers firing.
+    // Once any of these is started (period no longer 0) fire balls stop
+    // hurting; LevelCompleteDelay also stops flyers firing.
     virtual const Countdown& GameOverDelay() const = 0;
     virtual const Countdown& TimeOverDelay() const = 0;
     virtual const Countdown& LevelCompleteDelay() const = 0;

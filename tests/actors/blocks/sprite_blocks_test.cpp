@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "actors/blocks/block_factory.h"
+#include "actors/blocks/cross_sprite_block.h"
 #include "actors/blocks/floor_sprite_block.h"
 #include "fake_block_world.h"
 #include "support/expected_states.h"
@@ -84,7 +85,7 @@ TEST(CrossSpriteBlock, StandsAtTheBlockWithDepthUntilTheFirstRestore)
     d->offset = {0.0f, 30.0f, 0.0f};
     std::unique_ptr<Block> block = CreateBlock(world, *d, 2, 3);
     EXPECT_TRUE(block->meshes.empty());
-    EXPECT_EQ(block->kind, 8);
+    EXPECT_NE(dynamic_cast<CrossSpriteBlock*>(block.get()), nullptr);
     ExpectCrossing(block->effects, {140.0f, 30.0f, 210.0f}, true);
     const SpriteEffect& glow = block->effects[0];
     EXPECT_EQ(glow.destinationBlend, Blend::InvSrcAlpha);

@@ -27,7 +27,6 @@ MonsterDescription Entry(const std::string& model, int kind, int kickPower, floa
     entry.kind = kind;
     entry.kickPower = kickPower;
     entry.maxSpeed = maxSpeed;
-    entry.sightRange = 600;
     entry.skin = 0;
     entry.offset = {0.0f, 20.0f, 0.0f};
     return entry;
@@ -142,7 +141,6 @@ TEST(EnemyFactory, MakesTheCatalogueKindWithItsValuesAndARandomSide)
     EXPECT_EQ(walker->kickPower, 25);
     EXPECT_EQ(walker->maxSpeed, 200.0f);
     EXPECT_EQ(walker->approachSide, 3);
-    EXPECT_EQ(walker->sightRange, 600);
     EXPECT_EQ(walker->speed, 245.0f);
     EXPECT_EQ(walker->catalogueIndex, 1);
 
