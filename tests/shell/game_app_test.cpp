@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <map>
 
+#include "core/map_codes.h"
 #include "platform/fatal_error.h"
 #include "shell/game_app.h"
 
@@ -364,8 +365,15 @@ TEST_F(GameAppTest, LevelStartReadsTheLevelFilesAndRestoreLoadsTheAssets)
 {
     CreateAndForget();
     EXPECT_EQ(game.play.LevelGrid[0][0], 1); // the border wall of level 1
-    EXPECT_EQ(game.play.MapCodes[28][28], 99); // the start cell, kept as read
-    EXPECT_EQ(game.play.LevelGrid[28][28], 0); // and free to run on
+    // The start cell is kept as read, and is free to run on.
+    int starts = 0;
+    for (int row = 0; row < GridSize; ++row)
+        for (int col = 0; col < GridSize; ++col)
+            if (game.play.MapCodes[row][col] == HeroStartCode) {
+                ++starts;
+                EXPECT_EQ(game.play.LevelGrid[row][col], 0);
+            }
+    EXPECT_EQ(starts, 1);
     EXPECT_GT(game.play.catalogue.BlockCatalogue.size(), 0u);
     EXPECT_FALSE(game.play.catalogue.FloorModelName.empty());
     EXPECT_EQ(game.Lights.Count(), 2u); // from lights1.txt

@@ -138,22 +138,22 @@ void BuildBonuses(const BuildContext& context)
     }
     {   // God: an orange-gold star under a white halo, about 165 units tall.
         // On the help page it spins beside the end of the fuel container's
-        // long first line: the star hangs level with the shorter second line
+        // long first line: the star hangs just below the shorter second line
         // and the halo floats above the first line, so neither touches the
-        // words.
+        // words. On the floor it must still catch the eye as the others do.
         // The halo leans forward so it reads from above and from the front.
         Prop p;
         int gold = p.AddMaterial("god.jpg", Glossy({255, 175, 30}, 320));
         int halo = p.AddMaterial("god_halo.jpg", Glossy({255, 255, 225}, 325));
         std::vector<std::pair<float, float>> star;
         for (int i = 0; i < 10; ++i) {
-            float a = kPi / 2 + i * kPi / 5, r = i % 2 ? 16.0f : 38.0f;
+            float a = kPi / 2 + i * kPi / 5, r = i % 2 ? 21.0f : 50.0f;
             star.emplace_back(std::cos(a) * r, std::sin(a) * r);
         }
-        Mesh m = RotatedX(MakePrism(star, 34), -kPi / 2);
-        p.Add(Translated(WithPlanarUv(m, {1, 0, 0}, {0, -1, 0}, 1 / 76.0f, 1 / 76.0f, 0.5f, 0.5f), {0, -36, 17}),
+        Mesh m = RotatedX(MakePrism(star, 48), -kPi / 2);
+        p.Add(Translated(WithPlanarUv(m, {1, 0, 0}, {0, -1, 0}, 1 / 100.0f, 1 / 100.0f, 0.5f, 0.5f), {0, -60, 17}),
               gold);
-        p.Add(Translated(RotatedX(MakeTorus(20, 5, 24, 6), 0.6f), {0, 84, 0}), halo);
+        p.Add(Translated(RotatedX(MakeTorus(28, 7, 24, 6), 0.6f), {0, 88, 0}), halo);
         p.Write(folder, "god.x");
     }
     {   // Glue: a fat white tube with a blue cap, standing in a puddle of blue
